@@ -1,0 +1,5 @@
+# Cross-compiles for 32-bit Windows with mingw-w64: the release build, which cannot run here.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(MINGW_TRIPLET i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

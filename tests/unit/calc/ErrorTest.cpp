@@ -1,0 +1,42 @@
+// The errors' messages and the full stop that the error box adds to them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/ErrorBoxText.h"
+#include "calc/Exception.h"
+
+namespace {
+
+struct BoxCase {
+  std::string message;
+  std::string text;
+};
+
+class ErrorBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(ErrorBox, AddsAFullStopAfterCodesAboveTheFullStop) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorBoxText, ErrorBox, testing::Values(
+  BoxCase{"Floating point overflow", "Floating point overflow."},
+  BoxCase{"'-' is not a valid floating point value", "'-' is not a valid floating point value."},
+  BoxCase{"List index out of bounds (3)", "List index out of bounds (3)"},
+  BoxCase{"Done.", "Done."},
+  BoxCase{"a,", "a,"},
+  BoxCase{"a-", "a-"},
+  BoxCase{"a ", "a "},
+  BoxCase{"a/", "a/."},
+  BoxCase{"1", "1."},
+  BoxCase{"Taka nazwa danych ju\xBF istnieje\xB9", "Taka nazwa danych ju\xBF istnieje\xB9."},
+  BoxCase{"", ""}
+));
+
+TEST(Errors, CarryTheirMessages) {
+  EXPECT_EQ(EOverflow().Message(), "Floating point overflow");
+  EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+  EXPECT_EQ(EConvertError("x").Message(), "x");
+}
+
+}  // namespace
