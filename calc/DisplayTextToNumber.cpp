@@ -83,9 +83,9 @@ class SignificantDigits {
 };
 
 // How many leading significant digits decide the rounding of any value in [10^(e-1), 10^e).
-// Such a value has a binary exponent b of at least (e - 1) × log2(10) - 1, and the midpoints between
-// neighbouring extended values there are odd multiples of 2^-k, k = 64 - b (at most 16446, the
-// midpoints of the denormals). A midpoint N × 2^-k = N × 5^k / 10^k with N < 2^65 has at most
+// Such a value has a binary exponent b of at least (e - 1) × log2(10) - 1, and the midpoints
+// between neighbouring extended values there are odd multiples of 2^-k, k = 64 - b (at most 16446,
+// the midpoints of the denormals). A midpoint N × 2^-k = N × 5^k / 10^k with N < 2^65 has at most
 // 20 + k × log10(5) + 1 significant digits; for k <= 0 it is an integer of at most e digits.
 // A text cut after more digits than any midpoint has, with a non-zero digit standing for
 // whatever non-zero was cut, lies on the same side of every midpoint as the whole text.

@@ -4,5 +4,6 @@
 #include <string>
 
 // The message with a full stop appended when it is not empty and the code of its last
-// character is above that of "." (so a letter or digit gets one; ".", ",", "-" or a blank does not).
+// character is above that of "." (so a letter or digit gets one; ".", ",", "-" or a blank does
+// not).
 std::string ErrorBoxText(const std::string& message);

@@ -8,8 +8,25 @@
 #include "calc/Calculator.h"
 
 enum class Key {
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Comma,
-  Backspace, Clear, Multiply, Divide, Subtract, Add, Equals, Sign,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Comma,
+  Backspace,
+  Clear,
+  Multiply,
+  Divide,
+  Subtract,
+  Add,
+  Equals,
+  Sign,
 };
 
 void PressKey(Calculator& calculator, Key key);

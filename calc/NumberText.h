@@ -11,7 +11,8 @@ constexpr char DecimalSeparator = ',';
 // Raises EConvertError for a text that is not a number or whose value is beyond the extended range.
 long double DisplayTextToNumber(const std::string& text);
 
-// Writes 15 significant digits, in exponent form from 10^15 up and below 0.0001; at most 23 characters.
+// Writes 15 significant digits, in exponent form from 10^15 up and below 0.0001; at most 23
+// characters.
 std::string NumberToDisplayText(long double value);
 
 // Writes the value with exactly two decimals (exponent form from 10^18 up).

@@ -6,7 +6,8 @@
 #include <cstring>
 
 RoundedDigits RoundTo18Digits(long double magnitude) {
-  // "d.ddddddddddddddddde+dddd": 1 + 1 + 17 + 1 + 1 + 4 digits of exponent (at most 4932) + NUL = 26.
+  // "d.ddddddddddddddddde+dddd": 1 + 1 + 17 + 1 + 1 + 4 digits of exponent (at most 4932) + NUL
+  // = 26.
   char text[32];
   std::snprintf(text, sizeof text, "%.17Le", magnitude);
   RoundedDigits rounded;

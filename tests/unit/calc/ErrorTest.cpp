@@ -19,19 +19,20 @@ TEST_P(ErrorBox, AddsAFullStopAfterCodesAboveTheFullStop) {
   EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(ErrorBoxText, ErrorBox, testing::Values(
-  BoxCase{"Floating point overflow", "Floating point overflow."},
-  BoxCase{"'-' is not a valid floating point value", "'-' is not a valid floating point value."},
-  BoxCase{"List index out of bounds (3)", "List index out of bounds (3)"},
-  BoxCase{"Done.", "Done."},
-  BoxCase{"a,", "a,"},
-  BoxCase{"a-", "a-"},
-  BoxCase{"a ", "a "},
-  BoxCase{"a/", "a/."},
-  BoxCase{"1", "1."},
-  BoxCase{"Taka nazwa danych ju\xBF istnieje\xB9", "Taka nazwa danych ju\xBF istnieje\xB9."},
-  BoxCase{"", ""}
-));
+const BoxCase BoxCases[] = {
+    {"Floating point overflow", "Floating point overflow."},
+    {"'-' is not a valid floating point value", "'-' is not a valid floating point value."},
+    {"List index out of bounds (3)", "List index out of bounds (3)"},
+    {"Done.", "Done."},
+    {"a,", "a,"},
+    {"a-", "a-"},
+    {"a ", "a "},
+    {"a/", "a/."},
+    {"1", "1."},
+    {"Taka nazwa danych ju\xBF istnieje\xB9", "Taka nazwa danych ju\xBF istnieje\xB9."},
+    {"", ""},
+};
+INSTANTIATE_TEST_SUITE_P(ErrorBoxText, ErrorBox, testing::ValuesIn(BoxCases));
 
 TEST(Errors, CarryTheirMessages) {
   EXPECT_EQ(EOverflow().Message(), "Floating point overflow");
