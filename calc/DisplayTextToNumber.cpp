@@ -1,12 +1,12 @@
 // Reading a display text as an extended number, correctly rounded and in time linear in its length.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/Exception.h"
+#include "calc/NearestExtended.h"
 #include "calc/NumberText.h"
 
 namespace {
@@ -67,6 +67,12 @@ class SignificantDigits {
   bool AllZero() const { return first_ == Length(); }
   std::size_t Count() const { return Length() - first_; }
   char operator[](std::size_t i) const { return At(first_ + i); }
+  bool AnyNonZeroFrom(std::size_t i) const {
+    for (std::size_t position = first_ + i; position < Length(); ++position) {
+      if (At(position) != '0') return true;
+    }
+    return false;
+  }
   // E for the value 0.d1d2… × 10^E, before the written exponent is applied.
   long long Exponent() const {
     return static_cast<long long>(integer_.size()) - static_cast<long long>(first_);
@@ -116,22 +122,16 @@ long double DisplayTextToNumber(const std::string& text) {
   if (e > OverflowExponent) RejectText(text);
   if (e < UnderflowExponent) return zero;
 
-  // The C library's strtold rounds correctly, but the Windows one takes time quadratic in the
-  // number of digits: it gets only the digits that decide the rounding, in the C locale's form.
+  // Only the digits that can decide the rounding are converted, with a 1 standing for whatever
+  // non-zero digits were cut, so that the cost stays linear in the length of the text.
   const std::size_t kept = std::min<std::size_t>(digits.Count(), DecidingDigits(e));
-  std::string decimal = "0.";
-  decimal.reserve(kept + 16);
-  for (std::size_t i = 0; i < kept; ++i) decimal += digits[i];
-  for (std::size_t i = kept; i < digits.Count(); ++i) {
-    if (digits[i] != '0') {
-      decimal += '1';
-      break;
-    }
-  }
-  decimal += 'e';
-  decimal += std::to_string(e);
+  std::string decisive;
+  decisive.reserve(kept + 1);
+  for (std::size_t i = 0; i < kept; ++i) decisive += digits[i];
+  if (digits.AnyNonZeroFrom(kept)) decisive += '1';
 
-  const long double magnitude = std::strtold(decimal.c_str(), nullptr);
-  if (std::isinf(magnitude)) RejectText(text);
-  return shape->negative ? -magnitude : magnitude;
+  const long long exponent = e - static_cast<long long>(decisive.size());
+  const std::optional<long double> magnitude = NearestExtended(decisive, exponent);
+  if (!magnitude) RejectText(text);
+  return shape->negative ? -*magnitude : *magnitude;
 }

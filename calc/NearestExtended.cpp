@@ -1,0 +1,112 @@
+// Rounds a decimal number to the extended type with exact integer arithmetic, so that the result
+// does not depend on any C runtime's reading of numbers.
+#include "calc/NearestExtended.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "calc/BigInteger.h"
+
+namespace {
+
+// The extended format: 64-bit significand with an explicit integer bit; a normal value is
+// significand × 2^(leading - 63) with leading from -16382 to 16383; a denormal is
+// significand × 2^-16445, stored with the exponent field 0.
+constexpr long long LowestNormalExponent = -16382;
+constexpr long long HighestExponent = 16383;
+constexpr long long ExponentBias = 16383;
+constexpr long long DenormalScale = 16445;
+
+long double FromFields(std::uint64_t significand, std::uint16_t exponentField) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, sizeof significand);
+  std::memcpy(bytes + sizeof significand, &exponentField, sizeof exponentField);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+// The value numerator / denominator × 2^binaryExponent, scaled by 2^scale, as a fraction.
+struct ScaledFraction {
+  BigInteger numerator;
+  BigInteger denominator;
+};
+
+ScaledFraction Scaled(const BigInteger& numerator, const BigInteger& denominator,
+                      long long binaryExponent, long long scale) {
+  ScaledFraction fraction{numerator, denominator};
+  const long long shift = binaryExponent + scale;
+  if (shift >= 0) {
+    fraction.numerator.ShiftLeft(static_cast<std::uint64_t>(shift));
+  } else {
+    fraction.denominator.ShiftLeft(static_cast<std::uint64_t>(-shift));
+  }
+  return fraction;
+}
+
+// The quotient of a fraction known to be below 2^64, rounded to nearest with ties to even; sets
+// `carried` when rounding up reached 2^64 (the result is then 0).
+std::uint64_t RoundedQuotient(ScaledFraction& fraction, bool& carried) {
+  std::uint64_t quotient = 0;
+  BigInteger divisor = fraction.denominator;
+  divisor.ShiftLeft(63);
+  for (int bit = 63; bit >= 0; --bit) {
+    if (Compare(fraction.numerator, divisor) >= 0) {
+      fraction.numerator.Subtract(divisor);
+      quotient |= std::uint64_t{1} << bit;
+    }
+    divisor.ShiftRightByOne();
+  }
+  // What is left is the remainder: twice it against the denominator tells the rounding.
+  fraction.numerator.ShiftLeft(1);
+  const int half = Compare(fraction.numerator, fraction.denominator);
+  carried = false;
+  if (half > 0 || (half == 0 && (quotient & 1) != 0)) {
+    ++quotient;
+    carried = quotient == 0;
+  }
+  return quotient;
+}
+
+}  // namespace
+
+std::optional<long double> NearestExtended(std::string_view digits, long long exponent) {
+  // The value is numerator / denominator × 2^exponent, since 10^n = 5^n × 2^n.
+  BigInteger numerator = BigInteger::FromDecimalDigits(digits);
+  BigInteger denominator(1);
+  if (exponent >= 0) {
+    numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(exponent));
+  } else {
+    denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-exponent));
+  }
+
+  // Find the scale that puts the value in [2^63, 2^64): the bit lengths give it to within one.
+  const long long lengthDifference = static_cast<long long>(numerator.BitLength()) -
+                                     static_cast<long long>(denominator.BitLength());
+  long long scale = 64 - lengthDifference - exponent;
+  ScaledFraction fraction = Scaled(numerator, denominator, exponent, scale);
+  BigInteger limit = fraction.denominator;
+  limit.ShiftLeft(64);
+  if (Compare(fraction.numerator, limit) >= 0) {
+    --scale;
+    fraction.denominator.ShiftLeft(1);
+  }
+  long long leading = 63 - scale;
+  if (leading > HighestExponent) return std::nullopt;
+
+  bool carried = false;
+  if (leading < LowestNormalExponent) {
+    // Below the normal range the significand counts units of the smallest denormal.
+    fraction = Scaled(numerator, denominator, exponent, DenormalScale);
+    const std::uint64_t significand = RoundedQuotient(fraction, carried);
+    // Rounding up to 2^63 reaches the smallest normal value, whose exponent field is 1.
+    return FromFields(significand, significand >> 63 ? 1 : 0);
+  }
+  std::uint64_t significand = RoundedQuotient(fraction, carried);
+  if (carried) {
+    significand = std::uint64_t{1} << 63;
+    ++leading;
+    if (leading > HighestExponent) return std::nullopt;
+  }
+  return FromFields(significand, static_cast<std::uint16_t>(leading + ExponentBias));
+}

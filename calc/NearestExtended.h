@@ -1,0 +1,10 @@
+// Exact rounding of a decimal number to the extended type.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The extended value nearest to the integer that `digits` spells (no leading zero, not all zero)
+// times 10^exponent, a tie going to the even value, denormals included; nothing when that value is
+// beyond the largest finite extended value.
+std::optional<long double> NearestExtended(std::string_view digits, long long exponent);
