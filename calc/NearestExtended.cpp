@@ -68,9 +68,28 @@ std::uint64_t RoundedQuotient(ScaledFraction& fraction, bool& carried) {
   return quotient;
 }
 
+// Numbers of at most 19 digits (below 2^64) scaled by at most 10^27 (5^27 < 2^64): both operands
+// are exact extended values, so one multiplication or division, rounded once in the arithmetic's
+// setting (64-bit significand, nearest), gives the nearest value. Every typical display text is
+// one of these.
+constexpr std::size_t ShortDigits = 19;
+constexpr long long ShortExponent = 27;
+
+long double NearestOfShort(std::string_view digits, long long exponent) {
+  std::uint64_t integer = 0;
+  for (const char digit : digits) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+  long double power = 1;
+  for (long long i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
+  const long double value = static_cast<long double>(integer);
+  return exponent < 0 ? value / power : value * power;
+}
+
 }  // namespace
 
 std::optional<long double> NearestExtended(std::string_view digits, long long exponent) {
+  if (digits.size() <= ShortDigits && exponent >= -ShortExponent && exponent <= ShortExponent) {
+    return NearestOfShort(digits, exponent);
+  }
   // The value is numerator / denominator × 2^exponent, since 10^n = 5^n × 2^n.
   BigInteger numerator = BigInteger::FromDecimalDigits(digits);
   BigInteger denominator(1);

@@ -6,5 +6,5 @@
 
 // The extended value nearest to the integer that `digits` spells (no leading zero, not all zero)
 // times 10^exponent, a tie going to the even value, denormals included; nothing when that value is
-// beyond the largest finite extended value.
+// beyond the largest finite extended value. Runs in the arithmetic's floating-point setting.
 std::optional<long double> NearestExtended(std::string_view digits, long long exponent);

@@ -167,6 +167,12 @@ Decimal RandomDecimal(std::mt19937_64& random) {
   long exponent = static_cast<long>(random() % 1000) - 500;
   if (random() % 3 == 0) exponent = edges[random() % std::size(edges)];
   if (random() % 5 == 0) exponent = static_cast<long>(random() % 9900) - 4960;
+  if (random() % 3 == 0) {
+    // Typed numbers: up to 19 digits scaled by at most 10^27 either way.
+    digits = RandomDigits(random, 1 + random() % 19);
+    digits[0] = static_cast<char>('1' + random() % 9);
+    exponent = static_cast<long>(digits.size()) + static_cast<long>(random() % 55) - 27;
+  }
   return Decimal{false, digits, exponent};
 }
 
