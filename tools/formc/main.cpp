@@ -1,0 +1,62 @@
+// formc: compiles the text form of a window description into its binary form, and dumps a binary
+// description as text.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "tools/formc/TextDescription.h"
+#include "ui/BinaryDescription.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the file");
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  if (!file.flush()) throw std::runtime_error("cannot write the file " + path);
+}
+
+int Usage() {
+  std::cerr << "usage: formc compile TEXT BINARY   (text form to binary form)\n"
+               "       formc dump BINARY [TEXT]    (binary form to text form; standard output "
+               "without TEXT)\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const std::string input = argv[2];
+  try {
+    if (command == "compile" && argc == 4) {
+      const ObjectDescription description =
+          ParseTextDescription(ReadFile(input), std::filesystem::path(input).parent_path());
+      WriteFile(argv[3], EncodeDescription(description));
+      return 0;
+    }
+    if (command == "dump" && (argc == 3 || argc == 4)) {
+      const std::string text = TextOfDescription(ParseDescription(ReadFile(input)));
+      if (argc == 4) {
+        WriteFile(argv[3], text);
+      } else {
+        std::cout << text;
+      }
+      return 0;
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "formc: " << input << ": " << error.what() << '\n';
+    return 1;
+  }
+  return Usage();
+}

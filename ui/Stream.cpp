@@ -1,0 +1,66 @@
+// Streams: exact reads, little-endian integers, copying, and the memory stream.
+#include "ui/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/Errors.h"
+
+void TStream::ReadBuffer(void* buffer, std::size_t count) {
+  if (Read(buffer, count) != count) throw EReadError(StreamReadError);
+}
+
+std::int32_t TStream::ReadInt32LE() {
+  std::uint8_t bytes[4];
+  ReadBuffer(bytes, sizeof bytes);
+  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
+}
+
+void TStream::WriteInt32LE(std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  const std::uint8_t bytes[4] = {
+      static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+      static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  Write(bytes, sizeof bytes);
+}
+
+void TStream::CopyFrom(TStream& source, std::uint64_t count) {
+  if (count == 0) {
+    source.SetPosition(0);
+    count = source.Size();
+  }
+  std::uint8_t buffer[64 * 1024];
+  while (count > 0) {
+    const std::size_t chunk =
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof buffer));
+    source.ReadBuffer(buffer, chunk);
+    Write(buffer, chunk);
+    count -= chunk;
+  }
+}
+
+std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
+  if (position_ >= bytes_.size()) return 0;
+  const std::size_t available = static_cast<std::size_t>(bytes_.size() - position_);
+  const std::size_t taken = std::min(count, available);
+  if (taken > 0) std::memcpy(buffer, bytes_.data() + position_, taken);
+  position_ += taken;
+  return taken;
+}
+
+void TMemoryStream::Write(const void* buffer, std::size_t count) {
+  if (count == 0) return;
+  const std::uint64_t end = position_ + count;
+  if (end > bytes_.size()) bytes_.resize(static_cast<std::size_t>(end));
+  std::memcpy(bytes_.data() + position_, buffer, count);
+  position_ = end;
+}
+
+void TMemoryStream::SetSize(std::uint64_t size) { bytes_.resize(static_cast<std::size_t>(size)); }
+
+void TMemoryStream::Clear() {
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  position_ = 0;
+}
