@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs formc (the command given as arguments) on the sample description: compiling, dumping and
+# compiling the dump again give the same bytes; bad input fails with status 1 and a message.
+set -u
+sample=$(dirname "$0")/formc-sample
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+
+"$@" compile "$sample/sample.txt" "$work/first.bin" || fail "compiling the sample"
+"$@" dump "$work/first.bin" "$work/dump.txt" || fail "dumping the compiled sample"
+"$@" compile "$work/dump.txt" "$work/second.bin" || fail "compiling the dump"
+cmp -s "$work/first.bin" "$work/second.bin" || fail "the dump compiles to other bytes"
+grep -q "Payload = {" "$work/dump.txt" || fail "the dump has no payload"
+head -c 4 "$work/first.bin" | grep -q '^RWD1$' || fail "no signature"
+
+printf 'object T\n  P = [a b]\nend\n' >"$work/bad.txt"
+"$@" compile "$work/bad.txt" "$work/bad.bin" 2>"$work/message"
+[ $? -eq 1 ] || fail "bad text did not give status 1"
+grep -q "line 2: ',' expected" "$work/message" || fail "no message for bad text: $(cat "$work/message")"
+printf 'RWD1\001T' >"$work/short.bin"
+"$@" dump "$work/short.bin" 2>"$work/message" >/dev/null
+[ $? -eq 1 ] || fail "a cut-short binary did not give status 1"
+grep -q "Stream read error" "$work/message" || fail "no message for a cut-short binary"
+"$@" frobnicate 2>/dev/null
+[ $? -eq 2 ] || fail "a bad command did not give status 2"
+
+echo "formc: $failures failed"
+[ "$failures" -eq 0 ]
