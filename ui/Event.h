@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+class TPersistent;
+
 template <typename Signature>
 class TEvent;
 
@@ -31,3 +33,6 @@ class TEvent<void(Args...)> {
   std::string handlerName_;
   Handler handler_;
 };
+
+// The plain event: the object that raises it, the sender.
+using TNotifyEvent = TEvent<void(TPersistent* sender)>;
