@@ -99,7 +99,9 @@ void TDaneItem::AssignTo(TPersistent& destination) const {
   item->data_.Write(data_.Bytes().data(), data_.Bytes().size());
 }
 
-void TDaneItem::LoadFromStream(TStream* source) {
+void TDaneItem::LoadFromStream(TStream* source) { Load(source, nullptr); }
+
+void TDaneItem::Load(TStream* source, TMemoryStream* givenUp) {
   data_.Clear();
   if (source == nullptr || source->Size() == 0) return;
   source->SetPosition(0);
@@ -110,6 +112,9 @@ void TDaneItem::LoadFromStream(TStream* source) {
     compressor.WriteInt32LE(size);
     if (size > 0) compressor.CopyFrom(*source, static_cast<std::uint64_t>(size));
     fileSize_ = size;
+  } else if (givenUp != nullptr) {
+    data_ = std::move(*givenUp);
+    data_.SetPosition(data_.Size());
   } else {
     data_.CopyFrom(*source, 0);
   }
@@ -142,7 +147,7 @@ void TDaneItem::SetCompression(TCompressionLevel level) {
   TMemoryStream content;
   SaveToStream(&content);
   compression_ = level;
-  LoadFromStream(&content);
+  Load(&content, &content);
 }
 
 TMemoryStream* TDaneItem::DataStream() {

@@ -69,6 +69,9 @@ class TDaneItem : public TCollectionItem {
   void AssignTo(TPersistent& destination) const override;
 
  private:
+  // LoadFromStream; a plain content is taken over from `source` instead of copied when the
+  // caller gives it up.
+  void Load(TStream* source, TMemoryStream* givenUp);
   // The store that owns the item's collection, if any.
   const TDane* Store() const;
   bool StoreIsLoading() const;

@@ -51,10 +51,41 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
 
 void TMemoryStream::Write(const void* buffer, std::size_t count) {
   if (count == 0) return;
+  if (position_ == bytes_.size()) {
+    // Appending grows the buffer geometrically without first filling it with zeros.
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    bytes_.insert(bytes_.end(), bytes, bytes + count);
+    position_ += count;
+    return;
+  }
   const std::uint64_t end = position_ + count;
   if (end > bytes_.size()) bytes_.resize(static_cast<std::size_t>(end));
   std::memcpy(bytes_.data() + position_, buffer, count);
   position_ = end;
+}
+
+void TMemoryStream::CopyFrom(TStream& source, std::uint64_t count) {
+  if (count == 0) {
+    source.SetPosition(0);
+    count = source.Size();
+  }
+  constexpr std::uint64_t ChunkSize = 256 * 1024;
+  while (count > 0) {
+    const auto chunk = static_cast<std::size_t>(std::min(count, ChunkSize));
+    const std::size_t oldSize = bytes_.size();
+    const auto end = static_cast<std::size_t>(position_ + chunk);
+    if (end > oldSize) {
+      if (end > bytes_.capacity()) bytes_.reserve(std::max(end, 2 * bytes_.capacity()));
+      bytes_.resize(end);
+    }
+    const std::size_t got = source.Read(bytes_.data() + position_, chunk);
+    position_ += got;
+    if (got < chunk) {
+      bytes_.resize(std::max<std::size_t>(oldSize, static_cast<std::size_t>(position_)));
+      throw EReadError(StreamReadError);
+    }
+    count -= got;
+  }
 }
 
 void TMemoryStream::SetSize(std::uint64_t size) { bytes_.resize(static_cast<std::size_t>(size)); }

@@ -24,7 +24,7 @@ class TStream {
   void WriteInt32LE(std::int32_t value);
   // Copies `count` bytes from the source's position into this stream; with `count` 0, the whole
   // source from its first byte. Raises "Stream read error" when the source has fewer.
-  void CopyFrom(TStream& source, std::uint64_t count);
+  virtual void CopyFrom(TStream& source, std::uint64_t count);
 };
 
 class TMemoryStream : public TStream {
@@ -35,6 +35,9 @@ class TMemoryStream : public TStream {
   std::uint64_t Position() const override { return position_; }
   void SetPosition(std::uint64_t position) override { position_ = position; }
 
+  // Reads straight into the stream's own memory, which grows geometrically: no bytes are copied
+  // twice, and nothing is allocated that the source does not fill.
+  void CopyFrom(TStream& source, std::uint64_t count) override;
   // Grows with zero bytes or cuts to `size`; the position stays where it was.
   void SetSize(std::uint64_t size);
   void Clear();

@@ -1,7 +1,8 @@
 // Long number texts made from a fixed pseudo-random sequence, and the runs of their benchmarks.
 #include "tests/bench/LongTexts.h"
 
-#include <algorithm>
+#include "tests/bench/Fastest.h"
+
 #include <random>
 #include <vector>
 
@@ -16,14 +17,6 @@ std::string LongNumberText(std::size_t digitCount, char separator) {
   }
   return text;
 }
-
-namespace {
-
-double Fastest(const std::vector<double>& times) {
-  return *std::min_element(times.begin(), times.end());
-}
-
-}  // namespace
 
 void LongTextRuns(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgName("digits")
