@@ -1,0 +1,57 @@
+// dane-pack: encodes a file as a data store item would hold it, and writes the item's
+// "StoredItem" payload; prints the item's figures (file size, size, ratio).
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "calc/FloatEnvironment.h"
+#include "store/Dane.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: dane-pack clNone|clFastest|clDefault|clMax FILE PAYLOAD\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string levels[] = {"clNone", "clFastest", "clDefault", "clMax"};
+  int level = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (levels[i] == argv[1]) level = i;
+  }
+  if (level < 0) return Usage();
+  SetArithmeticEnvironment();
+  std::ifstream file(argv[2], std::ios::binary);
+  if (!file) {
+    std::cerr << "dane-pack: cannot read " << argv[2] << '\n';
+    return 1;
+  }
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  const std::string content = bytes.str();
+
+  TDane store(nullptr);
+  TDaneItem& item = store.StoredItems()->Add();
+  item.SetCompression(static_cast<TCompressionLevel>(level));
+  TMemoryStream source;
+  source.Write(content.data(), content.size());
+  item.LoadFromStream(&source);
+  TMemoryStream payload;
+  item.WriteData(payload);
+
+  std::ofstream out(argv[3], std::ios::binary);
+  out.write(reinterpret_cast<const char*>(payload.Bytes().data()),
+            static_cast<std::streamsize>(payload.Bytes().size()));
+  if (!out.flush()) {
+    std::cerr << "dane-pack: cannot write " << argv[3] << '\n';
+    return 1;
+  }
+  std::cout << "FileSize = " << item.FileSize() << "\nSize = " << item.Size() << "\nRatio = '"
+            << item.Ratio() << "'\n";
+  return 0;
+}
