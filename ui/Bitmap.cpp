@@ -1,0 +1,73 @@
+// Reading Windows bitmap files, bounds-checked at every step.
+#include "ui/Bitmap.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void Invalid(const std::string& why) {
+  throw EInvalidGraphic("Bitmap image is not valid: " + why);
+}
+
+std::uint32_t Read16(const std::uint8_t* at) {
+  return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8;
+}
+std::uint32_t Read32(const std::uint8_t* at) { return Read16(at) | Read16(at + 2) << 16; }
+
+// The file header (14 bytes) and the information header (at least the 40-byte one).
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::size_t InfoHeaderSize = 40;
+// A picture larger than this in either direction is taken for damage.
+constexpr std::int64_t MaxSide = 32768;
+
+}  // namespace
+
+void TBitmap::LoadFromStream(TStream& stream) {
+  const std::uint64_t start = stream.Position();
+  const std::uint64_t available = stream.Size() > start ? stream.Size() - start : 0;
+  if (available < FileHeaderSize + InfoHeaderSize) Invalid("too short for its headers");
+  std::uint8_t header[FileHeaderSize + InfoHeaderSize];
+  stream.ReadBuffer(header, sizeof header);
+  if (header[0] != 'B' || header[1] != 'M') Invalid("no \"BM\" signature");
+  const std::uint32_t pixelOffset = Read32(header + 10);
+  const std::uint8_t* info = header + FileHeaderSize;
+  const std::uint32_t infoSize = Read32(info);
+  const auto width = static_cast<std::int32_t>(Read32(info + 4));
+  const auto height = static_cast<std::int32_t>(Read32(info + 8));
+  const std::uint32_t bitCount = Read16(info + 14);
+  const std::uint32_t compression = Read32(info + 16);
+  if (infoSize < InfoHeaderSize)
+    Invalid("an information header of " + std::to_string(infoSize) + " bytes");
+  if (compression != 0) Invalid("compressed pixels");
+  if (bitCount != 24 && bitCount != 32) Invalid(std::to_string(bitCount) + " bits per pixel");
+  if (width <= 0 || width > MaxSide || height == 0 || height > MaxSide || height < -MaxSide) {
+    Invalid("a size of " + std::to_string(width) + " x " + std::to_string(height));
+  }
+  const bool bottomUp = height > 0;
+  const std::int64_t rows = bottomUp ? height : -static_cast<std::int64_t>(height);
+  const std::int64_t rowBytes = (static_cast<std::int64_t>(width) * bitCount / 8 + 3) / 4 * 4;
+  if (pixelOffset < FileHeaderSize + infoSize ||
+      static_cast<std::uint64_t>(pixelOffset) + rowBytes * rows > available) {
+    Invalid("pixels beyond the end of the file");
+  }
+
+  stream.SetPosition(start + pixelOffset);
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(rowBytes * rows));
+  stream.ReadBuffer(data.data(), data.size());
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * rows));
+  const std::size_t bytesPerPixel = bitCount / 8;
+  for (std::int64_t row = 0; row < rows; ++row) {
+    const std::uint8_t* source = data.data() + row * rowBytes;
+    const std::int64_t y = bottomUp ? rows - 1 - row : row;
+    std::uint32_t* target = pixels.data() + y * width;
+    for (std::int32_t x = 0; x < width; ++x) {
+      const std::uint8_t* bgr = source + x * bytesPerPixel;
+      target[x] = std::uint32_t{bgr[2]} << 16 | std::uint32_t{bgr[1]} << 8 | bgr[0];
+    }
+  }
+  width_ = width;
+  height_ = static_cast<int>(rows);
+  pixels_ = std::move(pixels);
+  stream.SetPosition(start + pixelOffset + static_cast<std::uint64_t>(rowBytes * rows));
+}

@@ -1,0 +1,38 @@
+// A picture in memory, read from a Windows bitmap file: uncompressed, 24 or 32 bits per pixel,
+// rows bottom-up or top-down.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/Stream.h"
+
+// A stream that holds no bitmap this program can read: the message says what is wrong.
+class EInvalidGraphic : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TBitmap {
+ public:
+  // Reads a bitmap file from the stream's position; raises EInvalidGraphic for anything else,
+  // leaving the picture as it was.
+  void LoadFromStream(TStream& stream);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  // The colour at (x, y), y counted from the top, as 0x00RRGGBB; a 32-bit file's fourth byte
+  // plays no part: pictures are drawn opaque.
+  std::uint32_t Pixel(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+  }
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;  // rows from the top, each from the left
+};
