@@ -1,5 +1,6 @@
 // dane-pack: encodes a file as a data store item would hold it, and writes the item's
-// "StoredItem" payload; prints the item's figures (file size, size, ratio).
+// "StoredItem" payload; prints the item's figures (file size, size, ratio). With --ratio, prints
+// the ratio figure of a size against an original size.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,7 +12,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: dane-pack clNone|clFastest|clDefault|clMax FILE PAYLOAD\n";
+  std::cerr << "usage: dane-pack clNone|clFastest|clDefault|clMax FILE PAYLOAD\n"
+               "       dane-pack --ratio SIZE ORIGINAL\n";
   return 2;
 }
 
@@ -19,13 +21,17 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc != 4) return Usage();
+  SetArithmeticEnvironment();
+  if (std::string(argv[1]) == "--ratio") {
+    std::cout << RatioText(std::stoi(argv[2]), std::stoi(argv[3])) << '\n';
+    return 0;
+  }
   const std::string levels[] = {"clNone", "clFastest", "clDefault", "clMax"};
   int level = -1;
   for (int i = 0; i < 4; ++i) {
     if (levels[i] == argv[1]) level = i;
   }
   if (level < 0) return Usage();
-  SetArithmeticEnvironment();
   std::ifstream file(argv[2], std::ios::binary);
   if (!file) {
     std::cerr << "dane-pack: cannot read " << argv[2] << '\n';

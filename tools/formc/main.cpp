@@ -26,9 +26,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 int Usage() {
-  std::cerr << "usage: formc compile TEXT BINARY   (text form to binary form)\n"
-               "       formc dump BINARY [TEXT]    (binary form to text form; standard output "
-               "without TEXT)\n";
+  std::cerr << "usage: formc compile TEXT BINARY [FILES]  (text form to binary form; binary data\n"
+               "                                          of 'file' taken from FILES, else from\n"
+               "                                          beside TEXT)\n"
+               "       formc dump BINARY [TEXT]           (binary form to text form; standard\n"
+               "                                          output without TEXT)\n";
   return 2;
 }
 
@@ -39,9 +41,10 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   const std::string input = argv[2];
   try {
-    if (command == "compile" && argc == 4) {
-      const ObjectDescription description =
-          ParseTextDescription(ReadFile(input), std::filesystem::path(input).parent_path());
+    if (command == "compile" && (argc == 4 || argc == 5)) {
+      const std::filesystem::path files =
+          argc == 5 ? std::filesystem::path(argv[4]) : std::filesystem::path(input).parent_path();
+      const ObjectDescription description = ParseTextDescription(ReadFile(input), files);
       WriteFile(argv[3], EncodeDescription(description));
       return 0;
     }

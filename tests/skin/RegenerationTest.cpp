@@ -1,0 +1,33 @@
+// The committed skin files are exactly what the generator draws now, on every run.
+#include <gtest/gtest.h>
+
+#include "tests/skin/SkinFileReader.h"
+#include "tools/skin/SkinArt.h"
+#include "tools/skin/SkinFiles.h"
+
+namespace {
+
+TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {
+  const std::vector<SkinFile> drawn = EncodeSkinFiles(DrawSkin());
+  ASSERT_EQ(drawn.size(), 6u);
+  for (const SkinFile& file : drawn) {
+    // Compared as counts first, so that a failure stays short.
+    const Bytes committed = ReadSkinFile(file.name);
+    ASSERT_EQ(committed.size(), file.bytes.size()) << file.name;
+    EXPECT_TRUE(committed == file.bytes) << file.name << " differs: run scripts/draw-skin";
+  }
+}
+
+TEST(Regeneration, DrawingTwiceGivesTheSameBytes) {
+  const std::vector<SkinFile> first = EncodeSkinFiles(DrawSkin());
+  const std::vector<SkinFile> second = EncodeSkinFiles(DrawSkin());
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t file = 0; file < first.size(); ++file) {
+    EXPECT_EQ(first[file].name, second[file].name);
+    EXPECT_TRUE(first[file].bytes == second[file].bytes) << first[file].name;
+  }
+}
+
+TEST(Regeneration, GeneratorCutsOutWithTheKeyColour) { EXPECT_EQ(kKeyColour, kCutOutColour); }
+
+}  // namespace

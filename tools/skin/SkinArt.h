@@ -1,0 +1,18 @@
+// Drawing the skin: the window picture, the two round buttons resting and lit, and the icon.
+#pragma once
+
+#include "tools/skin/Picture.h"
+
+struct SkinPictures {
+  Picture window;        // the whole window; the key colour outside its shape
+  Picture minimiseRest;  // the minimise button as the window shows it
+  Picture minimiseLit;   // the minimise button under the mouse
+  Picture closeRest;     // the close button as the window shows it
+  Picture closeLit;      // the close button under the mouse
+  Picture icon;          // the program icon, every pixel opaque
+};
+
+// Draws every skin picture; the same pictures on every call and every run. Throws
+// std::runtime_error when a drawn picture breaks a rule of the skin (a pixel near the key colour,
+// a shape of the wrong extent) or when a font file cannot be read.
+SkinPictures DrawSkin();

@@ -1,0 +1,15 @@
+// The skin's file names and formats: the window at 24 bits, the buttons at 32, and the icon.
+#include "tools/skin/SkinFiles.h"
+
+#include "tools/skin/WindowsBitmap.h"
+
+std::vector<SkinFile> EncodeSkinFiles(const SkinPictures& pictures) {
+  return {
+      {"okno.bmp", EncodeBitmapFile(pictures.window, 24)},
+      {"min_0.bmp", EncodeBitmapFile(pictures.minimiseRest, 32)},
+      {"min_1.bmp", EncodeBitmapFile(pictures.minimiseLit, 32)},
+      {"zam_0.bmp", EncodeBitmapFile(pictures.closeRest, 32)},
+      {"zam_1.bmp", EncodeBitmapFile(pictures.closeLit, 32)},
+      {"Liczmanek.ico", EncodeIconFile(pictures.icon)},
+  };
+}
