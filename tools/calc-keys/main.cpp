@@ -9,11 +9,11 @@
 #endif
 
 #include "calc/Calculator.h"
-#include "calc/ErrorBoxText.h"
 #include "calc/Exception.h"
 #include "calc/FloatEnvironment.h"
 #include "calc/Keys.h"
 #include "calc/TextDisplay.h"
+#include "ui/ErrorBoxText.h"
 
 int main() {
 #ifdef _WIN32

@@ -1,5 +1,5 @@
 // The error box's text rule.
-#include "calc/ErrorBoxText.h"
+#include "ui/ErrorBoxText.h"
 
 std::string ErrorBoxText(const std::string& message) {
   // Character codes are compared as unsigned 8-bit values, so a Polish letter counts as above ".".

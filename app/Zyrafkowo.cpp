@@ -1,0 +1,172 @@
+// The main window's creation step and handlers.
+#include "app/Zyrafkowo.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/WebAddress.h"
+#include "calc/Calculator.h"
+#include "calc/Display.h"
+#include "ui/Application.h"
+#include "ui/Publish.h"
+
+TZyrafkowo* Zyrafkowo = nullptr;
+CalculatorState CalculatorData;
+
+namespace {
+
+// The display text is the caption of the label Calc.
+class CaptionDisplay : public Display {
+ public:
+  explicit CaptionDisplay(TLabel& label) : label_(label) {}
+  std::string Text() const override { return label_.Caption(); }
+  void SetText(const std::string& text) override { label_.SetCaption(text); }
+
+ private:
+  TLabel& label_;
+};
+
+// Runs one key on the calculator, with the display that Calc is.
+template <typename Key>
+void Press(TLabel& calc, Key key) {
+  CaptionDisplay display(calc);
+  Calculator calculator(CalculatorData, display);
+  key(calculator);
+}
+
+}  // namespace
+
+TZyrafkowo::TZyrafkowo(TComponent* owner) : TForm(owner) {}
+
+const ClassInfo& TZyrafkowo::StaticClass() {
+  using T = TZyrafkowo;
+  static const ClassInfo info = Publish<T>("TZyrafkowo", TForm::StaticClass())
+                                    .Method("FormCreate", &T::FormCreate)
+                                    .Method("CalcKeyPress", &T::CalcKeyPress)
+                                    .Method("Pk0Click", &T::Pk0Click)
+                                    .Method("PkUsunClick", &T::PkUsunClick)
+                                    .Method("PkWyczyscClick", &T::PkWyczyscClick)
+                                    .Method("PkZnakClick", &T::PkZnakClick)
+                                    .Method("PkPlusClick", &T::PkPlusClick)
+                                    .Method("PkMinusClick", &T::PkMinusClick)
+                                    .Method("PkMnozClick", &T::PkMnozClick)
+                                    .Method("PkDzielClick", &T::PkDzielClick)
+                                    .Method("PkWynikClick", &T::PkWynikClick)
+                                    .Method("TloMouseDown", &T::TloMouseDown)
+                                    .Method("ImgLogoClick", &T::ImgLogoClick)
+                                    .Method("PkMiniClick", &T::PkMiniClick)
+                                    .Method("PkMiniMouseEnter", &T::PkMiniMouseEnter)
+                                    .Method("PkMiniMouseLeave", &T::PkMiniMouseLeave)
+                                    .Method("PkXClick", &T::PkXClick)
+                                    .Method("PkXMouseEnter", &T::PkXMouseEnter)
+                                    .Method("PkXMouseLeave", &T::PkXMouseLeave)
+                                    .Field("Tlo", &T::Tlo)
+                                    .Field("Grafika", &T::Grafika)
+                                    .Field("Pk7", &T::Pk7)
+                                    .Field("Pk4", &T::Pk4)
+                                    .Field("Pk5", &T::Pk5)
+                                    .Field("Pk8", &T::Pk8)
+                                    .Field("Pk9", &T::Pk9)
+                                    .Field("Pk6", &T::Pk6)
+                                    .Field("PkMnoz", &T::PkMnoz)
+                                    .Field("PkDziel", &T::PkDziel)
+                                    .Field("PkUsun", &T::PkUsun)
+                                    .Field("PkWyczysc", &T::PkWyczysc)
+                                    .Field("PkMinus", &T::PkMinus)
+                                    .Field("PkPlus", &T::PkPlus)
+                                    .Field("PkZnak", &T::PkZnak)
+                                    .Field("PkWynik", &T::PkWynik)
+                                    .Field("Pk3", &T::Pk3)
+                                    .Field("Pk2", &T::Pk2)
+                                    .Field("Pk1", &T::Pk1)
+                                    .Field("Pk0", &T::Pk0)
+                                    .Field("PkK", &T::PkK)
+                                    .Field("ImgLogo", &T::ImgLogo)
+                                    .Field("PkMini", &T::PkMini)
+                                    .Field("PkX", &T::PkX)
+                                    .Field("Label1", &T::Label1)
+                                    .Field("Calc", &T::Calc)
+                                    .Field("Label2", &T::Label2)
+                                    .Info();
+  return info;
+}
+
+const ClassRegistry& TZyrafkowo::Classes() const {
+  static const ClassRegistry classes{&TImage::StaticClass(), &TSpeedButton::StaticClass(),
+                                     &TLabel::StaticClass(), &TDane::StaticClass()};
+  return classes;
+}
+
+void TZyrafkowo::FormCreate(TPersistent* sender) {
+  // The calculator's creation values; the decimal separator is the comma for the whole run.
+  Press(*Calc, [](Calculator& calculator) { calculator.Create(); });
+  ShowSkinItem(*Tlo, "menu");
+  PkXMouseLeave(sender);
+  PkMiniMouseLeave(sender);
+  Calc->SetTransparent(true);
+}
+
+void TZyrafkowo::CalcKeyPress(TPersistent*, char&) {}
+
+void TZyrafkowo::Pk0Click(TPersistent* sender) {
+  const std::string character = static_cast<TSpeedButton*>(sender)->Hint();
+  Press(*Calc, [&](Calculator& calculator) { calculator.EnterCharacter(character); });
+}
+
+void TZyrafkowo::PkUsunClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Backspace(); });
+}
+
+void TZyrafkowo::PkWyczyscClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Clear(); });
+}
+
+void TZyrafkowo::PkZnakClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.ChangeSign(); });
+}
+
+void TZyrafkowo::PkPlusClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpAdd); });
+}
+
+void TZyrafkowo::PkMinusClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpSubtract); });
+}
+
+void TZyrafkowo::PkMnozClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpMultiply); });
+}
+
+void TZyrafkowo::PkDzielClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpDivide); });
+}
+
+void TZyrafkowo::PkWynikClick(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Equals(); });
+}
+
+void TZyrafkowo::Evaluate(TPersistent*) {
+  Press(*Calc, [](Calculator& calculator) { calculator.Evaluate(); });
+}
+
+void TZyrafkowo::TloMouseDown(TPersistent*, TMouseButton, TShiftState, int, int) {
+  // The move goes to the main window itself, whichever control was pressed.
+  Zyrafkowo->ReleaseMouseCapture();
+  if (Zyrafkowo->NativeWindow() != nullptr) Zyrafkowo->NativeWindow()->StartSystemMove();
+}
+
+void TZyrafkowo::ImgLogoClick(TPersistent*) { Application->Platform().OpenAddress(WebAddress); }
+
+void TZyrafkowo::PkMiniClick(TPersistent*) { Application->Minimize(); }
+void TZyrafkowo::PkMiniMouseEnter(TPersistent*) { ShowSkinItem(*PkMini, "min1"); }
+void TZyrafkowo::PkMiniMouseLeave(TPersistent*) { ShowSkinItem(*PkMini, "min0"); }
+
+void TZyrafkowo::PkXClick(TPersistent*) { Close(); }
+void TZyrafkowo::PkXMouseEnter(TPersistent*) { ShowSkinItem(*PkX, "zam1"); }
+void TZyrafkowo::PkXMouseLeave(TPersistent*) { ShowSkinItem(*PkX, "zam0"); }
+
+void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
+  TDaneItem* item = Grafika->FindItem(name);
+  if (item == nullptr) throw std::runtime_error("The picture " + name + " is missing");
+  image.LoadPicture(*item->DataStream());
+}

@@ -1,0 +1,74 @@
+// The main window, Zyrafkowo: its 27 components, its creation step, and the handlers that glue
+// the keys to the calculator and the pictures to the store.
+#pragma once
+
+#include "calc/CalculatorState.h"
+#include "store/Dane.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+class TZyrafkowo : public TForm {
+ public:
+  explicit TZyrafkowo(TComponent* owner);
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+  const ClassRegistry& Classes() const override;
+
+  TImage* Tlo = nullptr;
+  TDane* Grafika = nullptr;
+  TSpeedButton* Pk7 = nullptr;
+  TSpeedButton* Pk4 = nullptr;
+  TSpeedButton* Pk5 = nullptr;
+  TSpeedButton* Pk8 = nullptr;
+  TSpeedButton* Pk9 = nullptr;
+  TSpeedButton* Pk6 = nullptr;
+  TSpeedButton* PkMnoz = nullptr;
+  TSpeedButton* PkDziel = nullptr;
+  TSpeedButton* PkUsun = nullptr;
+  TSpeedButton* PkWyczysc = nullptr;
+  TSpeedButton* PkMinus = nullptr;
+  TSpeedButton* PkPlus = nullptr;
+  TSpeedButton* PkZnak = nullptr;
+  TSpeedButton* PkWynik = nullptr;
+  TSpeedButton* Pk3 = nullptr;
+  TSpeedButton* Pk2 = nullptr;
+  TSpeedButton* Pk1 = nullptr;
+  TSpeedButton* Pk0 = nullptr;
+  TSpeedButton* PkK = nullptr;
+  TImage* ImgLogo = nullptr;
+  TImage* PkMini = nullptr;
+  TImage* PkX = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Calc = nullptr;
+  TLabel* Label2 = nullptr;
+
+  void FormCreate(TPersistent* sender);
+  void CalcKeyPress(TPersistent* sender, char& key);
+  void Pk0Click(TPersistent* sender);
+  void PkUsunClick(TPersistent* sender);
+  void PkWyczyscClick(TPersistent* sender);
+  void PkZnakClick(TPersistent* sender);
+  void PkPlusClick(TPersistent* sender);
+  void PkMinusClick(TPersistent* sender);
+  void PkMnozClick(TPersistent* sender);
+  void PkDzielClick(TPersistent* sender);
+  void PkWynikClick(TPersistent* sender);
+  void TloMouseDown(TPersistent* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void ImgLogoClick(TPersistent* sender);
+  void PkMiniClick(TPersistent* sender);
+  void PkMiniMouseEnter(TPersistent* sender);
+  void PkMiniMouseLeave(TPersistent* sender);
+  void PkXClick(TPersistent* sender);
+  void PkXMouseEnter(TPersistent* sender);
+  void PkXMouseLeave(TPersistent* sender);
+  void Evaluate(TPersistent* sender);
+
+ private:
+  // Shows the store's item `name`, a bitmap file, in the picture control.
+  void ShowSkinItem(TImage& image, const std::string& name);
+};
+
+// The one main window.
+extern TZyrafkowo* Zyrafkowo;
+// The calculator state: one set for the whole program, beside the window.
+extern CalculatorState CalculatorData;

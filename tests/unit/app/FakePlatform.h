@@ -1,0 +1,99 @@
+// A test double of the platform: it records what the window asks of the system, paints into a
+// picture in memory, records the texts drawn, and lets a test move, press and release the mouse.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Platform.h"
+
+// A picture in memory that the form paints into; key-colour pixels stay as painted.
+class FakeCanvas : public TCanvas {
+ public:
+  FakeCanvas(int width, int height) : width_(width), height_(height), pixels_(width * height, 0) {}
+  void SetClip(const TRect& clip) override { clip_ = clip; }
+  void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
+  void FillRect(const TRect& rect, TRgb colour) override;
+  void DrawButtonLook(const TRect& rect, TButtonLook look) override;
+  void DrawText(const std::string& text, const TRect& rect, const TFontSpec& font, TRgb colour,
+                const TTextLayout& layout) override;
+
+  TRgb Pixel(int x, int y) const { return pixels_[y * width_ + x]; }
+  struct Text {
+    std::string text;
+    TRect rect;
+    TFontSpec font;
+    TRgb colour;
+    TTextLayout layout;
+  };
+  std::vector<Text> texts;
+  std::vector<std::pair<TRect, TButtonLook>> looks;
+
+ private:
+  void Put(int x, int y, TRgb colour);
+  int width_;
+  int height_;
+  std::vector<TRgb> pixels_;
+  TRect clip_;
+};
+
+struct FakeWindowLog {
+  std::string caption;
+  TRect bounds;
+  bool shown = false;
+  bool destroyed = false;
+  int captures = 0;
+  int releases = 0;
+  int moves = 0;
+  int minimised = 0;
+  TRgb colourKey = 0;
+  TCursor cursor = TCursor::crDefault;
+};
+
+class FakeWindow : public TNativeWindow {
+ public:
+  explicit FakeWindow(FakeWindowLog& log) : log_(log) {}
+  void SetBounds(const TRect& bounds) override { log_.bounds = bounds; }
+  TRect Bounds() const override { return log_.bounds; }
+  void Show() override { log_.shown = true; }
+  void Invalidate() override {}
+  void CaptureMouse() override { ++log_.captures; }
+  void ReleaseMouse() override { ++log_.releases; }
+  void SetCursor(TCursor cursor) override { log_.cursor = cursor; }
+  bool ApplyColourKey(TRgb colour) override {
+    log_.colourKey = colour;
+    return true;
+  }
+  void StartSystemMove() override { ++log_.moves; }
+  void Minimise() override { ++log_.minimised; }
+  void Destroy() override { log_.destroyed = true; }
+
+ private:
+  FakeWindowLog& log_;
+};
+
+class FakePlatform : public TPlatform {
+ public:
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& caption,
+                                                    TWindowEvents& events) override;
+  TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
+  TRect VirtualDesktop() const override { return TRect{0, 0, 1920, 1080}; }
+  void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    errorBoxes.push_back(caption + ": " + text);
+  }
+  void OpenAddress(const std::string& address) override { opened.push_back(address); }
+  std::string Resource(const std::string& name) override;
+  int Run() override { return exitCode; }
+  void Quit(int code) override {
+    exitCode = code;
+    quit = true;
+  }
+
+  FakeWindowLog window;
+  TWindowEvents* events = nullptr;
+  std::vector<std::string> errorBoxes;
+  std::vector<std::string> opened;
+  int exitCode = -1;
+  bool quit = false;
+};

@@ -1,0 +1,264 @@
+// The main window built from the real compiled description, on the platform double: creation,
+// painting, the mouse, the calculator's keys, the error box, hover pictures, drag, minimise, close.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Zyrafkowo.h"
+#include "calc/FloatEnvironment.h"
+#include "tests/unit/app/FakePlatform.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr TRgb KeyColour = 0xDD3086;  // RGB 221,48,134
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    application.Initialize();
+    application.MainFormOnTaskbar = true;
+    application.Title = "Liczmanek";
+    application.RestoreFloatingPoint = SetArithmeticEnvironment;
+    application.CreateForm(Zyrafkowo);
+  }
+  void TearDown() override { Zyrafkowo = nullptr; }
+
+  TZyrafkowo& Window() { return *Zyrafkowo; }
+  TWindowEvents& Events() { return *platform.events; }
+
+  void Press(int x, int y, bool doubleClick = false) {
+    Events().MouseMove(x, y);
+    Events().MouseDown(TMouseButton::mbLeft, x, y, doubleClick);
+  }
+  void Release(int x, int y) { Events().MouseUp(TMouseButton::mbLeft, x, y); }
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+  void Click(const TControl& control) {
+    Click(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+  }
+
+  // Clicks the keys of a sequence written as the key tool takes it ("12 + 3 =").
+  void Keys(const std::string& sequence) {
+    const std::map<std::string, TSpeedButton*> keys{
+        {"+", Window().PkPlus},  {"-", Window().PkMinus},   {"*", Window().PkMnoz},
+        {"/", Window().PkDziel}, {"=", Window().PkWynik},   {"+-", Window().PkZnak},
+        {"BS", Window().PkUsun}, {"C", Window().PkWyczysc}, {",", Window().PkK},
+        {"0", Window().Pk0},     {"1", Window().Pk1},       {"2", Window().Pk2},
+        {"3", Window().Pk3},     {"4", Window().Pk4},       {"5", Window().Pk5},
+        {"6", Window().Pk6},     {"7", Window().Pk7},       {"8", Window().Pk8},
+        {"9", Window().Pk9},
+    };
+    std::istringstream tokens(sequence);
+    std::string token;
+    while (tokens >> token) {
+      if (keys.count(token) > 0) {
+        Click(*keys.at(token));
+        continue;
+      }
+      for (const char c : token) Click(*keys.at(std::string(1, c)));
+    }
+  }
+  std::string Display() { return Window().Calc->Caption(); }
+
+  FakeCanvas Painted() {
+    FakeCanvas canvas(430, 561);
+    Events().Paint(canvas);
+    return canvas;
+  }
+
+  FakePlatform platform;
+  TApplication application{platform};
+};
+
+TEST_F(MainWindow, IsCreatedFromItsDescription) {
+  const std::vector<TControl*> controls = Window().Controls();
+  ASSERT_EQ(controls.size(), 26u);
+  EXPECT_EQ(controls.front(), Window().Tlo);
+  EXPECT_EQ(controls.back(), Window().Calc);
+  EXPECT_EQ(Window().Pk7->BoundsRect(), (TRect{88, 276, 135, 323}));
+  EXPECT_EQ(Window().PkWynik->BoundsRect(), (TRect{309, 378, 356, 477}));
+  EXPECT_EQ(Window().PkK->Hint(), ",");
+  EXPECT_EQ(Window().ImgLogo->Cursor(), TCursor::crHandPoint);
+  EXPECT_EQ(Window().Caption(), "Rachmistrzyk");
+  EXPECT_EQ(platform.window.caption, "Rachmistrzyk");
+  EXPECT_EQ(Window().Label1->Font()->Spec(), (TFontSpec{"Verdana", 16, true, 238}));
+  EXPECT_EQ(Window().Calc->Font()->Spec(), (TFontSpec{"Verdana", 21, true, 1}));
+  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);
+}
+
+TEST_F(MainWindow, FormCreateSetsTheCalculatorTheSkinAndATransparentDisplay) {
+  EXPECT_EQ(Display(), "0");
+  EXPECT_EQ(CalculatorData.StartNewNumber, 1);
+  EXPECT_EQ(CalculatorData.HaveOperand, 0.0);
+  EXPECT_EQ(CalculatorData.PendingOp, OpNone);
+  EXPECT_TRUE(Window().Calc->Transparent());
+  EXPECT_EQ(Window().Tlo->Picture().Width(), 430);
+  EXPECT_EQ(Window().Tlo->Picture().Height(), 561);
+  // The resting buttons look exactly like the background beneath them.
+  for (const TImage* button : {Window().PkMini, Window().PkX}) {
+    const TBitmap& picture = button->Picture();
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_EQ(button->Width(), picture.Width());
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        ASSERT_EQ(picture.Pixel(x, y),
+                  Window().Tlo->Picture().Pixel(button->Left() + x, button->Top() + y));
+      }
+    }
+  }
+  EXPECT_EQ(Window().Grafika->FindItem("min1")->Compression(), clDefault);
+}
+
+TEST_F(MainWindow, IsCutByTheKeyColourAndShownCentred) {
+  EXPECT_EQ(platform.window.colourKey, KeyColour);
+  EXPECT_EQ(application.Run(), -1);
+  EXPECT_TRUE(platform.window.shown);
+  EXPECT_EQ(platform.window.bounds, (TRect{745, 259, 1175, 820}));
+}
+
+TEST_F(MainWindow, PaintsTheSkinThenTheTitleAndTheDisplay) {
+  const FakeCanvas canvas = Painted();
+  EXPECT_EQ(canvas.Pixel(0, 0), KeyColour);
+  EXPECT_EQ(canvas.Pixel(200, 300), Window().Tlo->Picture().Pixel(200, 300));
+  ASSERT_EQ(canvas.texts.size(), 3u);
+  EXPECT_EQ(canvas.texts[0].rect, Window().Label2->BoundsRect());
+  EXPECT_EQ(canvas.texts[0].colour, 0x000000u);
+  EXPECT_EQ(canvas.texts[1].text, "Rachmistrzyk");
+  EXPECT_EQ(canvas.texts[1].colour, 0x7AD0FEu);
+  EXPECT_EQ(canvas.texts[2].text, "0");
+  EXPECT_EQ(canvas.texts[2].colour, 0x0C0C0Cu);
+  EXPECT_EQ(canvas.texts[2].layout, (TTextLayout{true, true, true}));
+  EXPECT_TRUE(canvas.looks.empty());
+}
+
+TEST_F(MainWindow, ClickingTheKeysCalculates) {
+  Keys("1 2 + 3 =");
+  EXPECT_EQ(Display(), "15");
+}
+
+struct SequenceCase {
+  std::string keys;
+  std::string display;
+};
+
+class KeysOnTheWindow : public MainWindow, public testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(KeysOnTheWindow, ShowWhatTheCalculatorShows) {
+  Keys(GetParam().keys);
+  EXPECT_EQ(Display(), GetParam().display) << GetParam().keys;
+  EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+const SequenceCase SequenceCases[] = {
+    {"5", "5"},
+    {"0 5", "05"},
+    {", 5", ",5"},
+    {"1 , , 5", "1,5"},
+    {"1 2 3 BS", "12"},
+    {"4 BS 3", "03"},
+    {"2 + 3 C 4 =", "4"},
+    {"7 / 2 =", "3,5"},
+    {"2 + 3 * 4 =", "20"},
+    {"1 / 3 =", "0,333333333333333"},
+    {"8 / 0 =", "0"},
+    {"5 +- 3", "-53"},
+};
+INSTANTIATE_TEST_SUITE_P(MainWindow, KeysOnTheWindow, testing::ValuesIn(SequenceCases));
+
+TEST_F(MainWindow, ADoubleClickOnAKeyActsTwiceAndAReleaseOutsideIsNoClick) {
+  Press(110, 300);
+  Release(110, 300);
+  Press(110, 300, true);
+  Release(110, 300);
+  EXPECT_EQ(Display(), "77");
+  Press(110, 300);
+  Release(10, 10);
+  EXPECT_EQ(Display(), "77");
+}
+
+TEST_F(MainWindow, TheErrorBoxShowsTheMessageAndTheKeysGoOn) {
+  Keys("5 +- BS");
+  EXPECT_EQ(Display(), "-");
+  const int releases = platform.window.releases;
+  Keys("+");
+  ASSERT_EQ(platform.errorBoxes,
+            std::vector<std::string>{"Liczmanek: '-' is not a valid floating point value."});
+  EXPECT_GT(platform.window.releases, releases);
+  EXPECT_EQ(ArithmeticControlWordInForce(), ArithmeticControlWord);
+  EXPECT_EQ(Display(), "-");
+  Keys("7 + 1 =");
+  EXPECT_EQ(Display(), "8");
+}
+
+TEST_F(MainWindow, TheRoundButtonsLightUpUnderThePointerAndDecodeOnce) {
+  Events().MouseMove(366, 125);
+  EXPECT_EQ(Window().HoverControl(), Window().PkX);
+  const TDaneItem& lit = *Window().Grafika->FindItem("zam1");
+  EXPECT_EQ(lit.Compression(), clNone);
+  const TBitmap litPicture = Window().PkX->Picture();
+  Events().MouseMove(200, 300);
+  EXPECT_NE(Window().PkX->Picture().Pixels(), litPicture.Pixels());
+  Events().MouseMove(366, 125);
+  EXPECT_EQ(Window().PkX->Picture().Pixels(), litPicture.Pixels());
+  Events().MouseLeave();
+  EXPECT_EQ(Window().HoverControl(), nullptr);
+}
+
+TEST_F(MainWindow, DraggingThePictureOrTheTitleMovesTheWindow) {
+  struct Place {
+    const char* what;
+    int x;
+    int y;
+    int moves;
+  };
+  const Place places[] = {
+      {"background", 60, 520, 1},
+      {"title", 150, 140, 1},
+      {"key", 110, 300, 0},
+      {"display", 200, 220, 0},
+      {"close button", 366, 125, 0},
+      {"logo", 383, 300, 0},
+      {"shadow's own column", 303, 150, 0},
+  };
+  for (const Place& place : places) {
+    const int before = platform.window.moves;
+    Press(place.x, place.y);
+    Release(place.x, place.y);
+    EXPECT_EQ(platform.window.moves - before, place.moves) << place.what;
+  }
+}
+
+TEST_F(MainWindow, TheLogoOpensTheAddressOnceEvenOnADoubleClick) {
+  Click(375, 281);
+  Press(391, 467);
+  Release(391, 467);
+  Press(391, 467, true);
+  Release(391, 467);
+  EXPECT_EQ(platform.opened.size(), 2u);
+  EXPECT_EQ(platform.opened[0], "https://www.zyrafkowo.pl");
+  Events().MouseMove(383, 300);
+  EXPECT_EQ(platform.window.cursor, TCursor::crHandPoint);
+}
+
+TEST_F(MainWindow, MinimisesAndClosesThroughItsRoundButtons) {
+  Click(*Window().PkMini);
+  EXPECT_EQ(platform.window.minimised, 1);
+  EXPECT_FALSE(platform.quit);
+  Click(*Window().PkX);
+  EXPECT_TRUE(platform.window.destroyed);
+  EXPECT_TRUE(platform.quit);
+  EXPECT_EQ(platform.exitCode, 0);
+}
+
+TEST_F(MainWindow, TheKeyboardChangesNothing) {
+  for (char key : std::string("5\r=+")) Events().KeyPress(key);
+  EXPECT_EQ(Display(), "0");
+}
+
+}  // namespace

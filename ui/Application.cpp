@@ -1,0 +1,44 @@
+// The application object and its error box.
+#include "ui/Application.h"
+
+#include "ui/DescriptionReader.h"
+#include "ui/ErrorBoxText.h"
+#include "ui/Errors.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(TPlatform& platform) : platform_(platform) { Application = this; }
+
+TApplication::~TApplication() {
+  mainForm_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Create(TForm& form) {
+  // A form's description is the program's resource named after its class, in capitals.
+  std::string name = form.ClassName();
+  for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const std::string description = platform_.Resource(name);
+  if (description.empty()) throw EReadError("Resource " + name + " not found");
+  ReadDescription(description, form, form.Classes());
+  form.DoCreate();
+  form.CreateNativeWindow(platform_);
+}
+
+int TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->Show();
+  return platform_.Run();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  if (mainForm_ != nullptr) mainForm_->ReleaseMouseCapture();
+  if (RestoreFloatingPoint) RestoreFloatingPoint();
+  platform_.ShowErrorBox(Title, ErrorBoxText(error.what()));
+}
+
+void TApplication::Minimize() {
+  if (mainForm_ != nullptr && mainForm_->NativeWindow() != nullptr)
+    mainForm_->NativeWindow()->Minimise();
+}
+
+void TApplication::Terminate() { platform_.Quit(0); }

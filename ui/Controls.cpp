@@ -1,0 +1,191 @@
+// Windowless controls: rectangles, clicks, and how each kind paints.
+#include "ui/Controls.h"
+
+#include "ui/Form.h"
+#include "ui/Publish.h"
+
+const ClassInfo& TControl::StaticClass() {
+  static const ClassInfo info =
+      Publish<TControl>("TControl", TComponent::StaticClass())
+          .Integer("Left", &TControl::Left, &TControl::SetLeft)
+          .Integer("Top", &TControl::Top, &TControl::SetTop)
+          .Integer("Width", &TControl::Width, &TControl::SetWidth)
+          .Integer("Height", &TControl::Height, &TControl::SetHeight)
+          .Enumeration("Cursor", &TControl::Cursor, &TControl::SetCursor,
+                       {"crDefault", "crHandPoint"}, TCursor::crDefault)
+          .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+          .String("Hint", &TControl::Hint, &TControl::SetHint)
+          .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
+          .Event("OnClick", &TControl::OnClick)
+          .Event("OnMouseDown", &TControl::OnMouseDown)
+          .Event("OnMouseEnter", &TControl::OnMouseEnter)
+          .Event("OnMouseLeave", &TControl::OnMouseLeave)
+          .Info();
+  return info;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  Invalidate();
+}
+
+TForm* TControl::Form() const {
+  for (TComponent* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
+    if (auto* form = dynamic_cast<TForm*>(parent)) return form;
+  }
+  return nullptr;
+}
+
+void TControl::Invalidate() {
+  if (TForm* form = Form()) form->Invalidate();
+}
+
+void TControl::Paint(TCanvas&) {}
+
+void TControl::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
+  TShiftState shift = doubleClick ? ssDouble : 0;
+  if (button == TMouseButton::mbLeft) {
+    pressed_ = true;
+    secondPress_ = doubleClick;
+    shift |= ssLeft;
+  }
+  shift |= button == TMouseButton::mbRight    ? ssRight
+           : button == TMouseButton::mbMiddle ? ssMiddle
+                                              : 0;
+  OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, int x, int y) {
+  if (button != TMouseButton::mbLeft || !pressed_) return;
+  pressed_ = false;
+  const bool inside = x >= 0 && y >= 0 && x < width_ && y < height_;
+  if (inside && (!secondPress_ || DoubleClickActsAgain())) OnClick(this);
+}
+
+void TControl::MouseMove(int, int) {}
+void TControl::MouseEnter() { OnMouseEnter(this); }
+void TControl::MouseLeave() { OnMouseLeave(this); }
+
+const ClassInfo& TImage::StaticClass() {
+  static const ClassInfo info =
+      Publish<TImage>("TImage", TControl::StaticClass())
+          .Creatable()
+          .Boolean("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
+          .Info();
+  return info;
+}
+
+void TImage::LoadPicture(TStream& stream) {
+  picture_.LoadFromStream(stream);
+  if (autoSize_ && !picture_.Empty()) {
+    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  }
+  Invalidate();
+}
+
+void TImage::Paint(TCanvas& canvas) {
+  if (!picture_.Empty()) canvas.DrawBitmap(picture_, Left(), Top());
+}
+
+const ClassInfo& TSpeedButton::StaticClass() {
+  static const ClassInfo info =
+      Publish<TSpeedButton>("TSpeedButton", TControl::StaticClass())
+          .Creatable()
+          .Boolean("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false)
+          .Info();
+  return info;
+}
+
+void TSpeedButton::Paint(TCanvas& canvas) {
+  if (down_) {
+    canvas.DrawButtonLook(BoundsRect(), TButtonLook::Down);
+  } else if (hot_) {
+    canvas.DrawButtonLook(BoundsRect(), TButtonLook::Hot);
+  }
+}
+
+void TSpeedButton::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
+  if (button == TMouseButton::mbLeft) {
+    down_ = true;
+    Invalidate();
+  }
+  TControl::MouseDown(button, x, y, doubleClick);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, int x, int y) {
+  if (button == TMouseButton::mbLeft && down_) {
+    down_ = false;
+    Invalidate();
+  }
+  TControl::MouseUp(button, x, y);
+}
+
+void TSpeedButton::MouseMove(int x, int y) {
+  const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
+  if (pressed_ && inside != down_) {
+    down_ = inside;
+    Invalidate();
+  }
+}
+
+void TSpeedButton::MouseEnter() {
+  hot_ = true;
+  Invalidate();
+  TControl::MouseEnter();
+}
+
+void TSpeedButton::MouseLeave() {
+  hot_ = false;
+  Invalidate();
+  TControl::MouseLeave();
+}
+
+TLabel::TLabel(TComponent* owner) : TControl(owner), font_(new TFont) {}
+
+TLabel::~TLabel() { delete font_; }
+
+const ClassInfo& TLabel::StaticClass() {
+  static const ClassInfo info =
+      Publish<TLabel>("TLabel", TControl::StaticClass())
+          .Creatable()
+          .Enumeration("Alignment", &TLabel::Alignment, &TLabel::SetAlignment,
+                       {"taLeftJustify", "taRightJustify", "taCenter"}, TAlignment::taLeftJustify)
+          .Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
+          .String("Caption", &TLabel::Caption, &TLabel::SetCaption)
+          .Object("Font", &TLabel::Font)
+          .Enumeration("Layout", &TLabel::Layout, &TLabel::SetLayout,
+                       {"tlTop", "tlCenter", "tlBottom"}, TTextVerticalLayout::tlTop)
+          .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
+          .Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false)
+          .Info();
+  return info;
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Invalidate();
+}
+
+void TLabel::Paint(TCanvas& canvas) {
+  if (!transparent_) {
+    const TForm* form = Form();
+    canvas.FillRect(BoundsRect(), form != nullptr ? RgbOf(form->Color()) : 0);
+  }
+  const TTextLayout layout{alignment_ == TAlignment::taCenter,
+                           layout_ == TTextVerticalLayout::tlCenter, wordWrap_};
+  canvas.DrawText(caption_, BoundsRect(), font_->Spec(), RgbOf(font_->Color()), layout);
+}

@@ -1,0 +1,171 @@
+// Windowless controls: the base with its rectangle, mouse events and clicks, and the three kinds
+// the window uses: a picture, a flat speed button and a text label.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Bitmap.h"
+#include "ui/Component.h"
+#include "ui/Event.h"
+#include "ui/Font.h"
+#include "ui/Platform.h"
+
+// The keys and buttons held with a mouse event, and whether it is a double-click's second press.
+using TShiftState = std::uint32_t;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
+                      ssDouble = 64;
+using TMouseEvent =
+    TEvent<void(TPersistent* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+
+class TForm;
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner) : TComponent(owner) {}
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+
+  // In pixels, relative to the form's client area.
+  std::int32_t Left() const { return left_; }
+  std::int32_t Top() const { return top_; }
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  void SetLeft(std::int32_t left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(std::int32_t top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(std::int32_t width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(std::int32_t height) { SetBounds(left_, top_, width_, height); }
+  void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return TRect{left_, top_, left_ + width_, top_ + height_}; }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  std::string Hint() const { return hint_; }
+  void SetHint(const std::string& hint) { hint_ = hint; }
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+  // The form the control lies on, if any.
+  TForm* Form() const;
+  // Asks the form to paint the control again.
+  void Invalidate();
+  virtual void Paint(TCanvas& canvas);
+
+  // Mouse input from the form; coordinates are in the control. A click is the left button
+  // released inside the control after a press on it.
+  virtual void MouseDown(TMouseButton button, int x, int y, bool doubleClick);
+  virtual void MouseUp(TMouseButton button, int x, int y);
+  virtual void MouseMove(int x, int y);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+ protected:
+  // Whether the second press of a double-click clicks again; not for pictures.
+  virtual bool DoubleClickActsAgain() const { return false; }
+  bool pressed_ = false;  // the left button went down on the control and is still down
+
+ private:
+  std::int32_t left_ = 0;
+  std::int32_t top_ = 0;
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string hint_;
+  TCursor cursor_ = TCursor::crDefault;
+  bool secondPress_ = false;
+};
+
+// A picture, drawn opaque at the control's top-left corner; with AutoSize it takes the
+// picture's size whenever the picture changes.
+class TImage : public TControl {
+ public:
+  explicit TImage(TComponent* owner) : TControl(owner) {}
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  const TBitmap& Picture() const { return picture_; }
+  // Reads a bitmap file from the stream's position, sizes the control and repaints it.
+  void LoadPicture(TStream& stream);
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  TBitmap picture_;
+  bool autoSize_ = false;
+};
+
+// A flat, transparent button with no caption: idle it draws nothing; under the pointer it has
+// the hot look, while pressed the pressed look.
+class TSpeedButton : public TControl {
+ public:
+  explicit TSpeedButton(TComponent* owner) : TControl(owner) {}
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+
+  bool Flat() const { return flat_; }
+  void SetFlat(bool flat) { flat_ = flat; }
+  bool Hot() const { return hot_; }
+  bool Down() const { return down_; }
+
+  void Paint(TCanvas& canvas) override;
+  void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
+  void MouseUp(TMouseButton button, int x, int y) override;
+  void MouseMove(int x, int y) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+ protected:
+  bool DoubleClickActsAgain() const override { return true; }
+
+ private:
+  bool flat_ = false;
+  bool hot_ = false;
+  bool down_ = false;  // shown pressed: the left button is down and the pointer inside
+};
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextVerticalLayout { tlTop, tlCenter, tlBottom };
+
+// A text in the control's rectangle, in its font and colour, centred and wrapped as set; opaque
+// labels first fill their rectangle with the form's colour.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* owner);
+  ~TLabel() override;
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TFont* Font() const { return font_; }
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+  TTextVerticalLayout Layout() const { return layout_; }
+  void SetLayout(TTextVerticalLayout layout) { layout_ = layout; }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  std::string caption_;
+  TFont* font_;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  TTextVerticalLayout layout_ = TTextVerticalLayout::tlTop;
+  bool autoSize_ = true;
+  bool wordWrap_ = false;
+  bool transparent_ = false;
+};

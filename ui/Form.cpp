@@ -1,0 +1,199 @@
+// The form: painting its controls, routing the mouse, showing and closing its native window.
+#include "ui/Form.h"
+
+#include <algorithm>
+
+#include "ui/Application.h"
+#include "ui/Publish.h"
+
+namespace {
+
+// Runs one of the window's events; an exception that leaves it goes to the application's error
+// box, and the program goes on.
+template <typename Event>
+void Guarded(Event&& event) {
+  try {
+    event();
+  } catch (const std::exception& error) {
+    if (Application == nullptr) throw;
+    Application->HandleException(error);
+  }
+}
+
+}  // namespace
+
+TForm::~TForm() {
+  // The controls go first, while the form they tell about repaints still stands.
+  while (!Components().empty()) delete Components().back();
+  delete font_;
+}
+
+const ClassInfo& TForm::StaticClass() {
+  static const ClassInfo info =
+      Publish<TForm>("TForm", TComponent::StaticClass())
+          .Enumeration("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle,
+                       {"bsNone", "bsSingle", "bsSizeable"}, TFormBorderStyle::bsSizeable)
+          .String("Caption", &TForm::Caption, &TForm::SetCaption)
+          .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
+          .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
+          .Boolean("AutoSize", &TForm::AutoSize, &TForm::SetAutoSize, false)
+          .Integer("Color", &TForm::Color, &TForm::SetColor)
+          .Boolean("TransparentColor", &TForm::TransparentColor, &TForm::SetTransparentColor, false)
+          .Integer("TransparentColorValue", &TForm::TransparentColorValue,
+                   &TForm::SetTransparentColorValue, 0)
+          .Enumeration("Position", &TForm::Position, &TForm::SetPosition,
+                       {"poDesigned", "poScreenCenter"}, TPosition::poDesigned)
+          .Object("Font", &TForm::Font)
+          .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 96)
+          .Event("OnCreate", &TForm::OnCreate)
+          .Event("OnKeyPress", &TForm::OnKeyPress)
+          .Info();
+  return info;
+}
+
+const ClassRegistry& TForm::Classes() const {
+  static const ClassRegistry classes{&TImage::StaticClass(), &TSpeedButton::StaticClass(),
+                                     &TLabel::StaticClass()};
+  return classes;
+}
+
+std::vector<TControl*> TForm::Controls() const {
+  std::vector<TControl*> controls;
+  for (TComponent* child : Children()) {
+    if (auto* control = dynamic_cast<TControl*>(child)) controls.push_back(control);
+  }
+  return controls;
+}
+
+TControl* TForm::ControlAt(int x, int y) const {
+  const std::vector<TControl*> controls = Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    TControl* control = *it;
+    if (control->Visible() && control->Enabled() && control->BoundsRect().Contains(x, y))
+      return control;
+  }
+  return nullptr;
+}
+
+void TForm::DoCreate() {
+  if (autoSize_) SizeToControls();
+  Guarded([this] { OnCreate(this); });
+}
+
+void TForm::SizeToControls() {
+  int right = 0;
+  int bottom = 0;
+  for (const TControl* control : Controls()) {
+    if (!control->Visible()) continue;
+    right = std::max(right, control->Left() + control->Width());
+    bottom = std::max(bottom, control->Top() + control->Height());
+  }
+  clientWidth_ = right;
+  clientHeight_ = bottom;
+}
+
+void TForm::CreateNativeWindow(TPlatform& platform) {
+  platform_ = &platform;
+  window_ = platform.CreateNativeWindow(caption_, *this);
+  window_->SetBounds(TRect{0, 0, clientWidth_, clientHeight_});
+  if (transparentColor_) colourKeyApplied_ = window_->ApplyColourKey(RgbOf(transparentColorValue_));
+}
+
+void TForm::Show() {
+  if (window_ == nullptr) return;
+  if (autoSize_) SizeToControls();
+  if (!shown_ && position_ == TPosition::poScreenCenter && platform_ != nullptr) {
+    const TRect screen = platform_->PrimaryScreen();
+    const TRect desktop = platform_->VirtualDesktop();
+    const int left = std::max((screen.Width() - clientWidth_) / 2, desktop.Left);
+    const int top = std::max((screen.Height() - clientHeight_) / 2, desktop.Top);
+    window_->SetBounds(TRect{left, top, left + clientWidth_, top + clientHeight_});
+  }
+  shown_ = true;
+  window_->Show();
+}
+
+void TForm::Invalidate() {
+  if (window_ != nullptr) window_->Invalidate();
+}
+
+void TForm::ReleaseMouseCapture() {
+  captured_ = nullptr;
+  if (window_ != nullptr) window_->ReleaseMouse();
+}
+
+void TForm::Close() {
+  hover_ = nullptr;
+  captured_ = nullptr;
+  if (window_ != nullptr) window_->Destroy();
+  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::Paint(TCanvas& canvas) {
+  Guarded([&] {
+    // What no control covers shows the form's colour: with the colour key, it is cut out.
+    canvas.SetClip(TRect{0, 0, clientWidth_, clientHeight_});
+    canvas.FillRect(TRect{0, 0, clientWidth_, clientHeight_}, RgbOf(color_));
+    for (TControl* control : Controls()) {
+      if (!control->Visible()) continue;
+      canvas.SetClip(control->BoundsRect());
+      control->Paint(canvas);
+    }
+  });
+}
+
+void TForm::SetHover(TControl* control) {
+  if (control == hover_) return;
+  TControl* left = hover_;
+  hover_ = control;
+  if (window_ != nullptr)
+    window_->SetCursor(control != nullptr ? control->Cursor() : TCursor::crDefault);
+  if (left != nullptr) left->MouseLeave();
+  if (control != nullptr) control->MouseEnter();
+}
+
+void TForm::MouseMove(int x, int y) {
+  Guarded([&] {
+    if (captured_ != nullptr) {
+      captured_->MouseMove(x - captured_->Left(), y - captured_->Top());
+      return;
+    }
+    SetHover(ControlAt(x, y));
+  });
+}
+
+void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
+  Guarded([&] {
+    TControl* control = ControlAt(x, y);
+    SetHover(control);
+    if (control == nullptr) return;
+    captured_ = control;
+    if (window_ != nullptr) window_->CaptureMouse();
+    control->MouseDown(button, x - control->Left(), y - control->Top(), doubleClick);
+  });
+}
+
+void TForm::MouseUp(TMouseButton button, int x, int y) {
+  Guarded([&] {
+    TControl* control = captured_;
+    if (control == nullptr) return;
+    captured_ = nullptr;
+    if (window_ != nullptr) window_->ReleaseMouse();
+    control->MouseUp(button, x - control->Left(), y - control->Top());
+    if (captured_ == nullptr) SetHover(ControlAt(x, y));
+  });
+}
+
+void TForm::MouseLeave() {
+  Guarded([&] {
+    if (captured_ == nullptr) SetHover(nullptr);
+  });
+}
+
+void TForm::KeyPress(char& key) {
+  Guarded([&] { OnKeyPress(this, key); });
+}
+
+void TForm::CloseQuery() {
+  Guarded([&] { Close(); });
+}

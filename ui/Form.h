@@ -1,0 +1,106 @@
+// The form: a window made of windowless controls. It paints them in creation order, routes the
+// mouse to the last-created control under the pointer, and raises their enter and leave events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ClassInfo.h"
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
+enum class TPosition { poDesigned, poScreenCenter };
+using TKeyPressEvent = TEvent<void(TPersistent* sender, char& key)>;
+
+class TForm : public TComponent, public TWindowEvents {
+ public:
+  explicit TForm(TComponent* owner) : TComponent(owner), font_(new TFont) {}
+  ~TForm() override;
+  static const ClassInfo& StaticClass();
+  const ClassInfo& Class() const override { return StaticClass(); }
+
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption) { caption_ = caption; }
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+  std::int32_t ClientWidth() const { return clientWidth_; }
+  void SetClientWidth(std::int32_t width) { clientWidth_ = width; }
+  std::int32_t ClientHeight() const { return clientHeight_; }
+  void SetClientHeight(std::int32_t height) { clientHeight_ = height; }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  // The background colour, 0x00BBGGRR; everything not painted over shows it.
+  std::int32_t Color() const { return color_; }
+  void SetColor(std::int32_t color) { color_ = color; }
+  bool TransparentColor() const { return transparentColor_; }
+  void SetTransparentColor(bool on) { transparentColor_ = on; }
+  std::int32_t TransparentColorValue() const { return transparentColorValue_; }
+  void SetTransparentColorValue(std::int32_t color) { transparentColorValue_ = color; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TFont* Font() const { return font_; }
+  std::int32_t PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(std::int32_t pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+  // The classes that the form's description may create.
+  virtual const ClassRegistry& Classes() const;
+
+  // The controls, in creation order.
+  std::vector<TControl*> Controls() const;
+  // The last-created visible, enabled control whose rectangle holds the point, or none.
+  TControl* ControlAt(int x, int y) const;
+  TControl* HoverControl() const { return hover_; }
+
+  // Once the whole description has been read, every component told: sizes itself, then raises
+  // OnCreate (an error there is shown, and creation goes on).
+  void DoCreate();
+  // Makes the native window (cut out by the colour key when asked for) and sizes it.
+  void CreateNativeWindow(TPlatform& platform);
+  TNativeWindow* NativeWindow() const { return window_.get(); }
+  // Shows the window; the first time, centred on the primary screen when asked for.
+  void Show();
+  void Invalidate();
+  // Gives up the mouse: the control that held it gets no release.
+  void ReleaseMouseCapture();
+  // Closes the form: the native window goes; the application ends with its main form.
+  void Close();
+  bool ColourKeyApplied() const { return colourKeyApplied_; }
+
+  // The window's events, each run inside the application's error handling.
+  void Paint(TCanvas& canvas) override;
+  void MouseMove(int x, int y) override;
+  void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
+  void MouseUp(TMouseButton button, int x, int y) override;
+  void MouseLeave() override;
+  void KeyPress(char& key) override;
+  void CloseQuery() override;
+
+  TNotifyEvent OnCreate;
+  TKeyPressEvent OnKeyPress;
+
+ private:
+  void SizeToControls();
+  void SetHover(TControl* control);
+
+  std::string caption_;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  std::int32_t clientWidth_ = 0;
+  std::int32_t clientHeight_ = 0;
+  bool autoSize_ = false;
+  std::int32_t color_ = 0xF0F0F0;
+  bool transparentColor_ = false;
+  std::int32_t transparentColorValue_ = 0;
+  TPosition position_ = TPosition::poDesigned;
+  TFont* font_;
+  std::int32_t pixelsPerInch_ = 96;
+
+  std::unique_ptr<TNativeWindow> window_;
+  TPlatform* platform_ = nullptr;
+  bool shown_ = false;
+  bool colourKeyApplied_ = false;
+  TControl* hover_ = nullptr;     // the control under the pointer
+  TControl* captured_ = nullptr;  // the control that holds the mouse while a button is down
+};

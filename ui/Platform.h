@@ -1,0 +1,118 @@
+// What the widget layer needs of the system, and nothing more: it exists so that the code that
+// builds and runs the window names no windowing API. ui/win32/ implements it on Windows; the
+// tests implement it with a double that records what would be shown.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TBitmap;
+
+// A colour as 0x00RRGGBB.
+using TRgb = std::uint32_t;
+
+// A rectangle in pixels; Right and Bottom lie just outside it.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The font of a text: its face, the height of its characters in pixels, bold or not, and the
+// Windows character set it asks for.
+struct TFontSpec {
+  std::string Name;
+  int Height = 0;
+  bool Bold = false;
+  int Charset = 1;
+  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+};
+
+// How a text lies in its rectangle.
+struct TTextLayout {
+  bool CentreHorizontally = false;
+  bool CentreVertically = false;
+  bool WordWrap = false;
+  friend bool operator==(const TTextLayout&, const TTextLayout&) = default;
+};
+
+// The looks of a flat button under the pointer and while pressed.
+enum class TButtonLook { Hot, Down };
+
+// Where one paint draws: every call is clipped to the clip rectangle in force.
+class TCanvas {
+ public:
+  virtual ~TCanvas() = default;
+  virtual void SetClip(const TRect& clip) = 0;
+  // The bitmap, opaque, with its top-left corner at (x, y).
+  virtual void DrawBitmap(const TBitmap& bitmap, int x, int y) = 0;
+  virtual void FillRect(const TRect& rect, TRgb colour) = 0;
+  // The flat-button looks: themed where the system has themes, else thin raised or sunken frames.
+  virtual void DrawButtonLook(const TRect& rect, TButtonLook look) = 0;
+  // The text in the rectangle, on a transparent background.
+  virtual void DrawText(const std::string& text, const TRect& rect, const TFontSpec& font,
+                        TRgb colour, const TTextLayout& layout) = 0;
+};
+
+enum class TCursor { crDefault, crHandPoint };
+
+// What a native window tells its form. Coordinates are in the window's client area.
+class TWindowEvents {
+ public:
+  virtual ~TWindowEvents() = default;
+  virtual void Paint(TCanvas& canvas) = 0;
+  virtual void MouseMove(int x, int y) = 0;
+  // `doubleClick`: the second press of a double-click.
+  virtual void MouseDown(TMouseButton button, int x, int y, bool doubleClick) = 0;
+  virtual void MouseUp(TMouseButton button, int x, int y) = 0;
+  // The pointer left the window.
+  virtual void MouseLeave() = 0;
+  virtual void KeyPress(char& key) = 0;
+  // The system asks the window to close.
+  virtual void CloseQuery() = 0;
+};
+
+// A top-level window without frame, caption bar or system menu, with its own taskbar button.
+class TNativeWindow {
+ public:
+  virtual ~TNativeWindow() = default;
+  virtual void SetBounds(const TRect& bounds) = 0;
+  virtual TRect Bounds() const = 0;
+  virtual void Show() = 0;
+  virtual void Invalidate() = 0;
+  virtual void CaptureMouse() = 0;
+  virtual void ReleaseMouse() = 0;
+  virtual void SetCursor(TCursor cursor) = 0;
+  // Cuts every pixel of `colour` out of the window; false when the system cannot.
+  virtual bool ApplyColourKey(TRgb colour) = 0;
+  // The system's move of the window with the pointer, as by a caption bar; returns when it ends.
+  virtual void StartSystemMove() = 0;
+  virtual void Minimise() = 0;
+  virtual void Destroy() = 0;
+};
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+  virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& caption,
+                                                            TWindowEvents& events) = 0;
+  virtual TRect PrimaryScreen() const = 0;
+  virtual TRect VirtualDesktop() const = 0;
+  // The modal error box: a stop icon, one OK button.
+  virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+  // Opens an address with the shell; the result is not reported.
+  virtual void OpenAddress(const std::string& address) = 0;
+  // Reads a resource of the program file by name, as raw bytes; empty when there is none.
+  virtual std::string Resource(const std::string& name) = 0;
+  // Runs the message loop until Quit; gives the exit code.
+  virtual int Run() = 0;
+  virtual void Quit(int exitCode) = 0;
+};
