@@ -137,6 +137,21 @@ TEST_F(MainWindow, PaintsTheSkinThenTheTitleAndTheDisplay) {
   EXPECT_TRUE(canvas.looks.empty());
 }
 
+TEST_F(MainWindow, AKeyUnderThePointerLooksHotAndPressedItLooksDown) {
+  Events().MouseMove(110, 300);
+  FakeCanvas hot = Painted();
+  ASSERT_EQ(hot.looks.size(), 1u);
+  EXPECT_EQ(hot.looks[0].first, Window().Pk7->BoundsRect());
+  EXPECT_EQ(hot.looks[0].second, TButtonLook::Hot);
+  Events().MouseDown(TMouseButton::mbLeft, 110, 300, false);
+  EXPECT_EQ(Painted().looks.at(0).second, TButtonLook::Down);
+  Events().MouseMove(10, 10);
+  EXPECT_EQ(Painted().looks.at(0).second, TButtonLook::Hot);
+  Events().MouseUp(TMouseButton::mbLeft, 10, 10);
+  EXPECT_TRUE(Painted().looks.empty());
+  EXPECT_EQ(Display(), "0");
+}
+
 TEST_F(MainWindow, ClickingTheKeysCalculates) {
   Keys("1 2 + 3 =");
   EXPECT_EQ(Display(), "15");
@@ -225,6 +240,7 @@ TEST_F(MainWindow, DraggingThePictureOrTheTitleMovesTheWindow) {
       {"close button", 366, 125, 0},
       {"logo", 383, 300, 0},
       {"shadow's own column", 303, 150, 0},
+      {"shadow's own row", 200, 160, 0},
   };
   for (const Place& place : places) {
     const int before = platform.window.moves;
