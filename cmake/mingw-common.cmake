@@ -11,5 +11,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# zlib too: its import library would make the program need zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
 # Resource scripts are read in code page 1250, the program's own.
 set(CMAKE_RC_FLAGS_INIT "-c 1250")

@@ -94,7 +94,7 @@ void TForm::SizeToControls() {
 
 void TForm::CreateNativeWindow(TPlatform& platform) {
   platform_ = &platform;
-  window_ = platform.CreateNativeWindow(caption_, *this);
+  window_ = platform.CreateNativeWindow(ClassName(), caption_, *this);
   window_->SetBounds(TRect{0, 0, clientWidth_, clientHeight_});
   if (transparentColor_) colourKeyApplied_ = window_->ApplyColourKey(RgbOf(transparentColorValue_));
 }

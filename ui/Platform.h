@@ -102,7 +102,9 @@ class TNativeWindow {
 class TPlatform {
  public:
   virtual ~TPlatform() = default;
-  virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& caption,
+  // The window's class is named after the form's class.
+  virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
+                                                            const std::string& caption,
                                                             TWindowEvents& events) = 0;
   virtual TRect PrimaryScreen() const = 0;
   virtual TRect VirtualDesktop() const = 0;

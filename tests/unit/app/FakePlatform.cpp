@@ -36,8 +36,10 @@ void FakeCanvas::DrawText(const std::string& text, const TRect& rect, const TFon
   texts.push_back(Text{text, rect, font, colour, layout});
 }
 
-std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::string& caption,
+std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::string& className,
+                                                                const std::string& caption,
                                                                 TWindowEvents& windowEvents) {
+  window.className = className;
   window.caption = caption;
   events = &windowEvents;
   return std::make_unique<FakeWindow>(window);

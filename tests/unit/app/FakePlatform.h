@@ -39,6 +39,7 @@ class FakeCanvas : public TCanvas {
 };
 
 struct FakeWindowLog {
+  std::string className;
   std::string caption;
   TRect bounds;
   bool shown = false;
@@ -75,7 +76,8 @@ class FakeWindow : public TNativeWindow {
 
 class FakePlatform : public TPlatform {
  public:
-  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& caption,
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
+                                                    const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
   TRect VirtualDesktop() const override { return TRect{0, 0, 1920, 1080}; }

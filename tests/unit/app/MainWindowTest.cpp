@@ -87,6 +87,7 @@ TEST_F(MainWindow, IsCreatedFromItsDescription) {
   EXPECT_EQ(Window().ImgLogo->Cursor(), TCursor::crHandPoint);
   EXPECT_EQ(Window().Caption(), "Rachmistrzyk");
   EXPECT_EQ(platform.window.caption, "Rachmistrzyk");
+  EXPECT_EQ(platform.window.className, "TZyrafkowo");
   EXPECT_EQ(Window().Label1->Font()->Spec(), (TFontSpec{"Verdana", 16, true, 238}));
   EXPECT_EQ(Window().Calc->Font()->Spec(), (TFontSpec{"Verdana", 21, true, 1}));
   EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts Liczmanek.exe under Wine on a private X display and checks, as a person would see it: one
+# window of class TZyrafkowo captioned "Rachmistrzyk", 430 × 561, centred; the skin painted with
+# its key-colour parts cut out (the root window shows through); and a click on the close button
+# ending the program with exit code 0. Arguments: the program, the find-window driver.
+set -u
+program=$1
+finder=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+failures=0
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+
+# A private display: Xvfb picks a free number and tells it; it is stopped by its process id.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=$(cat "$work/display")
+prefix=$("$root/scripts/wine-prefix")
+cleanup() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$root/scripts/wine-run" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+if ! timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' >/dev/null; then
+  fail "no window captioned Rachmistrzyk appeared"
+  exit 1
+fi
+
+read -r left top width height < <("$root/scripts/wine-run" "$finder" TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
+[ "${width:-}" = 430 ] && [ "${height:-}" = 561 ] || fail "window of class TZyrafkowo is ${width:-?} x ${height:-?}, not 430 x 561"
+[ "${left:-}" = 425 ] && [ "${top:-}" = 231 ] || fail "window at ${left:-?},${top:-?}, not centred at 425,231"
+
+# The screenshot: the root shows through the cut-out corner; the skin shows inside.
+sleep 0.5
+import -window root "$work/screen.png"
+pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
+corner=$(pixel $((425 + 1)) $((231 + 1)))
+[ "$corner" = "black" ] || [ "$corner" = "srgb(0,0,0)" ] || fail "the cut-out corner shows $corner, not the root window"
+key=$(pixel $((425 + 110)) $((231 + 300)))
+case "$key" in
+  black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $key, not the skin" ;;
+esac
+cp "$work/screen.png" "$root/build/smoke-screen.png"
+
+# The close button: a real click through the X server.
+xdotool mousemove $((425 + 366)) $((231 + 125))
+sleep 0.5
+xdotool click 1
+status=timeout
+for _ in $(seq 100); do
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+program_pid=
+[ "$status" = 0 ] || fail "closing ended the program with status $status, not 0"
+
+echo "smoke test of $(basename "$program"): $failures failed (screenshot: build/smoke-screen.png)"
+[ "$failures" -eq 0 ]

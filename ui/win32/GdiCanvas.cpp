@@ -1,0 +1,118 @@
+// Drawing with GDI; the themed button looks come from uxtheme, loaded at run time.
+#include "ui/win32/GdiCanvas.h"
+
+#include <string>
+#include <vector>
+
+#include "ui/Bitmap.h"
+#include "ui/win32/SystemFunction.h"
+
+namespace {
+
+// uxtheme's functions, looked up once; absent on systems without themes.
+struct Themes {
+  using OpenThemeData = HANDLE(WINAPI*)(HWND, LPCWSTR);
+  using CloseThemeData = HRESULT(WINAPI*)(HANDLE);
+  using DrawThemeBackground = HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*);
+  using IsAppThemed = BOOL(WINAPI*)();
+  OpenThemeData open = nullptr;
+  CloseThemeData close = nullptr;
+  DrawThemeBackground draw = nullptr;
+  IsAppThemed themed = nullptr;
+
+  Themes() {
+    HMODULE library = LoadLibraryA("uxtheme.dll");
+    open = SystemFunction<OpenThemeData>(library, "OpenThemeData");
+    close = SystemFunction<CloseThemeData>(library, "CloseThemeData");
+    draw = SystemFunction<DrawThemeBackground>(library, "DrawThemeBackground");
+    themed = SystemFunction<IsAppThemed>(library, "IsAppThemed");
+  }
+  bool Usable() const { return open && close && draw && themed && themed(); }
+};
+
+const Themes& SystemThemes() {
+  static const Themes themes;
+  return themes;
+}
+
+// The toolbar button's part and its hot and pressed states.
+constexpr int ToolbarButton = 1;
+constexpr int HotState = 2;
+constexpr int PressedState = 3;
+
+}  // namespace
+
+COLORREF ColourReference(TRgb colour) {
+  return RGB(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
+}
+
+void TGdiCanvas::SetClip(const TRect& clip) {
+  HRGN region = CreateRectRgn(clip.Left, clip.Top, clip.Right, clip.Bottom);
+  SelectClipRgn(dc_, region);
+  DeleteObject(region);
+}
+
+void TGdiCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
+  if (bitmap.Empty()) return;
+  // 32 bits a pixel, rows from the top: the layout TBitmap keeps (0x00RRGGBB is B, G, R, 0).
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = bitmap.Width();
+  info.bmiHeader.biHeight = -bitmap.Height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(
+      dc_, x, y, static_cast<DWORD>(bitmap.Width()), static_cast<DWORD>(bitmap.Height()), 0, 0, 0,
+      static_cast<UINT>(bitmap.Height()), bitmap.Pixels().data(), &info, DIB_RGB_COLORS);
+}
+
+void TGdiCanvas::FillRect(const TRect& rect, TRgb colour) {
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  HBRUSH brush = CreateSolidBrush(ColourReference(colour));
+  ::FillRect(dc_, &area, brush);
+  DeleteObject(brush);
+}
+
+void TGdiCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
+  RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  const Themes& themes = SystemThemes();
+  if (themes.Usable()) {
+    if (HANDLE theme = themes.open(window_, L"TOOLBAR")) {
+      themes.draw(theme, dc_, ToolbarButton, look == TButtonLook::Down ? PressedState : HotState,
+                  &area, nullptr);
+      themes.close(theme);
+      return;
+    }
+  }
+  DrawEdge(dc_, &area, look == TButtonLook::Down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+}
+
+void TGdiCanvas::DrawText(const std::string& text, const TRect& rect, const TFontSpec& font,
+                          TRgb colour, const TTextLayout& layout) {
+  // A negative height asks for the height of the characters.
+  HFONT handle =
+      CreateFontA(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                  static_cast<DWORD>(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH, font.Name.c_str());
+  HGDIOBJ previous = SelectObject(dc_, handle);
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextColor(dc_, ColourReference(colour));
+  UINT flags = DT_NOPREFIX | (layout.CentreHorizontally ? DT_CENTER : DT_LEFT);
+  RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  if (layout.WordWrap) {
+    flags |= DT_WORDBREAK;
+    if (layout.CentreVertically) {
+      // Wrapped text is centred by measuring it first.
+      RECT measured = area;
+      ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &measured, flags | DT_CALCRECT);
+      const int offset = (area.bottom - area.top - (measured.bottom - measured.top)) / 2;
+      area.top += offset;
+    }
+  } else if (layout.CentreVertically) {
+    flags |= DT_VCENTER | DT_SINGLELINE;
+  }
+  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, flags);
+  SelectObject(dc_, previous);
+  DeleteObject(handle);
+}

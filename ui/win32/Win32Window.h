@@ -1,0 +1,37 @@
+// A native window on Windows: a popup without frame, caption or system menu, layered for the
+// colour key, with its own taskbar button; its messages become the form's events.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/Platform.h"
+
+class TWin32Window : public TNativeWindow {
+ public:
+  TWin32Window(const std::string& className, const std::string& caption, TWindowEvents& events);
+  ~TWin32Window() override;
+
+  void SetBounds(const TRect& bounds) override;
+  TRect Bounds() const override;
+  void Show() override;
+  void Invalidate() override;
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+  void SetCursor(TCursor cursor) override;
+  bool ApplyColourKey(TRgb colour) override;
+  void StartSystemMove() override;
+  void Minimise() override;
+  void Destroy() override;
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+
+  HWND handle_ = nullptr;
+  TWindowEvents& events_;
+  TCursor cursor_ = TCursor::crDefault;
+  bool trackingLeave_ = false;
+};
