@@ -2,10 +2,10 @@
 # Starts Liczmanek.exe under Wine on a private X display and checks, as a person would see it: one
 # window of class TZyrafkowo captioned "Rachmistrzyk", 430 × 561, centred; the skin painted with
 # its key-colour parts cut out (the root window shows through); and a click on the close button
-# ending the program with exit code 0. Arguments: the program, the find-window driver.
+# ending the program with exit code 0. Arguments: the program, the e2e driver.
 set -u
 program=$1
-finder=$2
+driver=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 failures=0
@@ -38,7 +38,7 @@ if ! timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' >/de
   exit 1
 fi
 
-read -r left top width height < <("$root/scripts/wine-run" "$finder" TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
+read -r left top width height < <("$root/scripts/wine-run" "$driver" window TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
 [ "${width:-}" = 430 ] && [ "${height:-}" = 561 ] || fail "window of class TZyrafkowo is ${width:-?} x ${height:-?}, not 430 x 561"
 [ "${left:-}" = 425 ] && [ "${top:-}" = 231 ] || fail "window at ${left:-?},${top:-?}, not centred at 425,231"
 

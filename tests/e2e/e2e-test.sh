@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# End-to-end tests of Liczmanek.exe under Wine on a private X display, driven as a person would:
+# real pointer input through the X server, screenshots of the screen, and the e2e driver for what
+# only Windows can see. Each scenario starts the program afresh. Arguments: the program, the driver.
+# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/.
+set -u
+# Key names such as * are words here, not patterns of file names.
+set -f
+program=$1
+driver=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+shots=$root/build/e2e
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+failures=0
+scenario=start
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+prefix=$("$root/scripts/wine-prefix")
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+fail() {
+  echo "FAIL [$scenario]: $1"
+  failures=$((failures + 1))
+}
+
+# Waits up to five seconds for a command to succeed.
+wait_for() {
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start() {
+  scenario=$1
+  "$root/scripts/wine-run" "$program" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Ends the program through its close button; it must end with exit code 0.
+stop() {
+  xdotool mousemove $((X + 366)) $((Y + 125)) sleep 0.3 click 1
+  if ! wait_for bash -c "! kill -0 $pid 2>/dev/null"; then
+    fail "the close button did not end the program"
+    kill "$pid"
+  fi
+  wait "$pid"
+  local status=$?
+  pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status, not 0"
+}
+
+# The centre of each key, in the window.
+declare -A key=(
+  [7]="111 299" [8]="162 299" [9]="213 299" [4]="111 350" [5]="162 350" [6]="213 350"
+  [1]="111 401" [2]="162 401" [3]="213 401" [0]="162 453" [,]="213 453" [+-]="111 453"
+  [/]="281 299" [*]="281 350" [-]="281 401" [+]="281 453" [BS]="332 299" [C]="332 350"
+  [=]="332 427"
+)
+
+press() {
+  local pressed kx ky
+  for pressed in "$@"; do
+    read -r kx ky <<<"${key[$pressed]}"
+    xdotool mousemove $((X + kx)) $((Y + ky)) sleep 0.05 click 1 sleep 0.1
+  done
+}
+
+# The display region, saved under the given name.
+display_shot() {
+  import -window root -crop "241x57+$((X + 88))+$((Y + 192))" +repage "$shots/$1.png"
+}
+
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# Waits until the display shows what the reference shot shows.
+expect_display() {
+  local reference=$1 name=$2
+  if ! wait_for bash -c "import -window root -crop 241x57+$((X + 88))+$((Y + 192)) +repage '$shots/$name.png' && [ \"\$(compare -metric AE '$shots/$reference.png' '$shots/$name.png' null: 2>&1)\" = 0 ]"; then
+    fail "the display after $name differs from $reference (see build/e2e/$reference.png and $name.png)"
+  fi
+}
+
+# Calculating with the mouse: each sequence against the expected text typed after C.
+check_sequence() {
+  local name=$1 sequence=$2 expected=$3
+  press C $expected
+  sleep 0.3
+  display_shot "$name-expected"
+  press C $sequence
+  expect_display "$name-expected" "$name-shown"
+}
+
+start calculating
+check_sequence sum "1 2 + 3 =" "1 5"
+check_sequence chain "2 + 3 * 4 =" "2 0"
+check_sequence after-equals "2 + 3 = + 1 =" "6"
+check_sequence fraction "7 / 2 =" "3 , 5"
+check_sequence sign "5 +- 3" "0 - 5 3 ="
+check_sequence backspace "4 BS 3" "0 3"
+check_sequence division-by-zero "8 / 0 =" "0"
+stop
+
+start clicks
+display_shot start
+# A double-click on 7 enters 77.
+press C 7 7
+sleep 0.3
+display_shot double-expected
+press C
+read -r kx ky <<<"${key[7]}"
+xdotool mousemove $((X + kx)) $((Y + ky)) sleep 0.1 click --repeat 2 --delay 80 1
+expect_display double-expected double-shown
+# A press on a key released outside it enters nothing.
+press C
+read -r kx ky <<<"${key[5]}"
+xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove $((X + 200)) $((Y + 520)) mouseup 1
+expect_display start release-outside
+# Keys on the keyboard change nothing.
+xdotool key 5 Return KP_Add 7
+expect_display start keyboard
+stop
+
+start error-box
+press C 7
+sleep 0.3
+display_shot seven-expected
+press C 5 +- BS +
+if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
+  fail "no error box captioned Liczmanek appeared"
+else
+  text=$(tr -d '\r' <"$work/box")
+  [ "$text" = "'-' is not a valid floating point value." ] || fail "the error box says '$text'"
+  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+  wait_for bash -c "! '$root/scripts/wine-run' '$driver' errorbox Liczmanek >/dev/null 2>&1" ||
+    fail "the error box did not close with OK"
+  # The keys go on working: the next digit replaces the failed text.
+  press 7
+  expect_display seven-expected after-error-box
+fi
+stop
+
+echo "end-to-end: $failures failed"
+[ "$failures" -eq 0 ]
