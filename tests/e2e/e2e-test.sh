@@ -46,6 +46,8 @@ wait_for() {
 
 start() {
   scenario=$1
+  # The pointer waits in the corner, off the window, so that nothing starts lit.
+  xdotool mousemove 0 0
   "$root/scripts/wine-run" "$program" >/dev/null 2>&1 &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
@@ -153,6 +155,35 @@ else
   press 7
   expect_display seven-expected after-error-box
 fi
+stop
+
+start chrome
+# Hover: the close button lights up under the pointer and rests again off it, also on its own
+# key-colour corner.
+region() { import -window root -crop "49x51+$((X + 342))+$((Y + 100))" +repage "$shots/$1.png"; }
+sleep 0.5
+region close-resting
+xdotool mousemove $((X + 366)) $((Y + 125))
+wait_for bash -c "import -window root -crop 49x51+$((X + 342))+$((Y + 100)) +repage '$shots/close-lit.png' && [ \"\$(compare -metric AE '$shots/close-resting.png' '$shots/close-lit.png' null: 2>&1)\" != 0 ]" ||
+  fail "the close button did not light up under the pointer"
+xdotool mousemove $((X + 300)) $((Y + 450)) sleep 0.2 mousemove $((X + 343)) $((Y + 101))
+wait_for bash -c "import -window root -crop 49x51+$((X + 342))+$((Y + 100)) +repage '$shots/close-back.png' && [ \"\$(compare -metric AE '$shots/close-resting.png' '$shots/close-back.png' null: 2>&1)\" = 0 ]" ||
+  fail "the close button did not rest again on its corner"
+# Dragging the background picture moves the window by the drag; a drag from a key does not.
+startX=$X
+startY=$Y
+xdotool mousemove $((X + 70)) $((Y + 300)) mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 10 -6 sleep 0.05; done
+xdotool mouseup 1
+wait_for bash -c "[ \"\$(xdotool getwindowgeometry --shell $window | sed -n 's/^X=//p')\" = $((startX + 50)) ]" ||
+  fail "dragging the picture did not move the window by 50,-30"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$Y" = $((startY - 30)) ] || fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
+read -r kx ky <<<"${key[5]}"
+xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove_relative -- 30 30 sleep 0.3 mouseup 1
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" = $((startX + 50)) ] || fail "a drag from a key moved the window"
 stop
 
 echo "end-to-end: $failures failed"
