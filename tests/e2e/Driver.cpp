@@ -2,6 +2,8 @@
 //   window CLASS CAPTION   prints the window's rectangle (left top width height), or fails
 //   errorbox CAPTION       prints the text of the message box with that caption, or fails
 //   press-ok CAPTION       presses the OK button of that message box, or fails
+//   iconic CLASS CAPTION   succeeds when that window is minimised
+//   restore CLASS CAPTION  restores that window, as its taskbar button would
 #include <windows.h>
 
 #include <cstdio>
@@ -39,7 +41,15 @@ int main(int argc, char** argv) {
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     return 0;
   }
-  std::fprintf(stderr,
-               "usage: e2e-driver window CLASS CAPTION | errorbox CAPTION | press-ok CAPTION\n");
+  if ((command == "iconic" || command == "restore") && argc == 4) {
+    HWND window = FindWindowA(argv[2], argv[3]);
+    if (window == nullptr) return 1;
+    if (command == "iconic") return IsIconic(window) ? 0 : 1;
+    ShowWindow(window, SW_RESTORE);
+    return 0;
+  }
+  std::fprintf(
+      stderr,
+      "usage: e2e-driver window|iconic|restore CLASS CAPTION | errorbox|press-ok CAPTION\n");
   return 2;
 }

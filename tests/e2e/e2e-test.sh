@@ -29,6 +29,11 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
+mkdir -p "$work/browser"
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"
+chmod +x "$work/browser/xdg-open"
+export PATH="$work/browser:$PATH"
 
 fail() {
   echo "FAIL [$scenario]: $1"
@@ -184,6 +189,29 @@ xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove_relative -- 30 3
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X" = $((startX + 50)) ] || fail "a drag from a key moved the window"
+# Minimising through the round button, and restoring: the window comes back where it was.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before="$X $Y"
+xdotool mousemove $((X + 291)) $((Y + 88)) sleep 0.2 click 1
+wait_for "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null ||
+  fail "the minimise button did not minimise the window"
+"$root/scripts/wine-run" "$driver" restore TZyrafkowo Rachmistrzyk >/dev/null 2>&1
+wait_for bash -c "! '$root/scripts/wine-run' '$driver' iconic TZyrafkowo Rachmistrzyk 2>/dev/null" ||
+  fail "the window was not restored"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
+# The web link: a click on the painted address opens it once, a double-click once too. The
+# system's browser is a recording script of ours, so nothing leaves the machine.
+xdotool mousemove $((X + 383)) $((Y + 300)) sleep 0.2 click 1
+wait_for bash -c "[ \"\$(cat '$work/opened' 2>/dev/null | wc -l)\" = 1 ]" ||
+  fail "a click on the address did not open it once"
+xdotool mousemove $((X + 383)) $((Y + 420)) sleep 0.2 click --repeat 2 --delay 80 1
+wait_for bash -c "[ \"\$(cat '$work/opened' 2>/dev/null | wc -l)\" = 2 ]" ||
+  fail "a double-click on the address did not open it exactly once more"
+sleep 1
+[ "$(wc -l <"$work/opened")" = 2 ] || fail "the address was opened $(wc -l <"$work/opened") times, not twice"
+# Wine's shell may add the final slash of a bare host name.
+grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" || fail "the address opened was $(head -n 1 "$work/opened")"
 stop
 
 echo "end-to-end: $failures failed"
