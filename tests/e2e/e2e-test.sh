@@ -160,6 +160,15 @@ else
   press 7
   expect_display seven-expected after-error-box
 fi
+# The overflow box: squaring 99999999 six times goes beyond the largest double.
+press C 9 9 9 9 9 9 9 9 '*' = '*' = '*' = '*' = '*' = '*' =
+if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
+  fail "no overflow box appeared"
+else
+  text=$(tr -d '\r' <"$work/box")
+  [ "$text" = "Floating point overflow." ] || fail "the overflow box says '$text'"
+  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+fi
 stop
 
 start chrome
@@ -200,6 +209,12 @@ wait_for bash -c "! '$root/scripts/wine-run' '$driver' iconic TZyrafkowo Rachmis
   fail "the window was not restored"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
+# The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between
+# the giraffe's legs, reaches the root window and moves nothing.
+xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 sleep 0.3 mouseup 1
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
 # The web link: a click on the painted address opens it once, a double-click once too. The
 # system's browser is a recording script of ours, so nothing leaves the machine.
 xdotool mousemove $((X + 383)) $((Y + 300)) sleep 0.2 click 1
