@@ -19,6 +19,10 @@ scenario=start
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 prefix=$("$root/scripts/wine-prefix")
+# A Wine server left by an earlier program may have started its desktop without this display:
+# the program gets a server of its own.
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null

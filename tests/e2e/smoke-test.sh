@@ -20,6 +20,10 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=$(cat "$work/display")
 prefix=$("$root/scripts/wine-prefix")
+# A Wine server left by an earlier program may have started its desktop without this display:
+# the program gets a server of its own.
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
 cleanup() {
   [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
   WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
