@@ -16,23 +16,9 @@ work=$(mktemp -d)
 failures=0
 scenario=start
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-prefix=$("$root/scripts/wine-prefix")
-# A Wine server left by an earlier program may have started its desktop without this display:
-# the program gets a server of its own.
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
-cleanup() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$root/scripts/private-display.sh"
+start_private_display "$work"
+trap 'stop_private_display; rm -rf "$work"' EXIT
 # Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
 mkdir -p "$work/browser"
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"

@@ -14,29 +14,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A private display: Xvfb picks a free number and tells it; it is stopped by its process id.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=$(cat "$work/display")
-prefix=$("$root/scripts/wine-prefix")
-# A Wine server left by an earlier program may have started its desktop without this display:
-# the program gets a server of its own.
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/private-display.sh"
+start_private_display "$work"
+trap 'stop_private_display; rm -rf "$work"' EXIT
 
 "$root/scripts/wine-run" "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
+pid=$!
 if ! timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' >/dev/null; then
   fail "no window captioned Rachmistrzyk appeared"
   exit 1
@@ -64,14 +47,14 @@ sleep 0.5
 xdotool click 1
 status=timeout
 for _ in $(seq 100); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
     status=$?
     break
   fi
   sleep 0.1
 done
-program_pid=
+pid=
 [ "$status" = 0 ] || fail "closing ended the program with status $status, not 0"
 
 echo "smoke test of $(basename "$program"): $failures failed (screenshot: build/smoke-screen.png)"

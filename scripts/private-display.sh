@@ -1,0 +1,26 @@
+# Sourced by the scripts that run the program in a real window: a private X display and a Wine
+# server of its own, and their stopping, each by its process id or its prefix.
+#   start_private_display WORK  starts Xvfb (which picks a free display and tells it through
+#                               WORK/display), exports DISPLAY and sets `prefix`
+#   stop_private_display        stops the program started as `pid`, the Wine server, and Xvfb
+
+start_private_display() {
+  local work=$1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  prefix=$("$root/scripts/wine-prefix")
+  # A Wine server left by an earlier program may have started its desktop without this display:
+  # the program gets a server of its own.
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+stop_private_display() {
+  if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+}
