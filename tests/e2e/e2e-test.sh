@@ -93,6 +93,22 @@ expect_display() {
   fi
 }
 
+# Waits for the error box captioned Liczmanek, checks its text and presses its OK; fails otherwise.
+expect_error_box() {
+  local expected=$1 text
+  if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
+    fail "no error box captioned Liczmanek appeared"
+    return 1
+  fi
+  text=$(tr -d '\r' <"$work/box")
+  [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
+  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+  if ! wait_for bash -c "! '$root/scripts/wine-run' '$driver' errorbox Liczmanek >/dev/null 2>&1"; then
+    fail "the error box did not close with OK"
+    return 1
+  fi
+}
+
 # Calculating with the mouse: each sequence against the expected text typed after C.
 check_sequence() {
   local name=$1 sequence=$2 expected=$3
@@ -138,27 +154,14 @@ press C 7
 sleep 0.3
 display_shot seven-expected
 press C 5 +- BS +
-if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
-  fail "no error box captioned Liczmanek appeared"
-else
-  text=$(tr -d '\r' <"$work/box")
-  [ "$text" = "'-' is not a valid floating point value." ] || fail "the error box says '$text'"
-  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
-  wait_for bash -c "! '$root/scripts/wine-run' '$driver' errorbox Liczmanek >/dev/null 2>&1" ||
-    fail "the error box did not close with OK"
+if expect_error_box "'-' is not a valid floating point value."; then
   # The keys go on working: the next digit replaces the failed text.
   press 7
   expect_display seven-expected after-error-box
 fi
 # The overflow box: squaring 99999999 six times goes beyond the largest double.
 press C 9 9 9 9 9 9 9 9 '*' = '*' = '*' = '*' = '*' = '*' =
-if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
-  fail "no overflow box appeared"
-else
-  text=$(tr -d '\r' <"$work/box")
-  [ "$text" = "Floating point overflow." ] || fail "the overflow box says '$text'"
-  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
-fi
+expect_error_box "Floating point overflow."
 stop
 
 start chrome

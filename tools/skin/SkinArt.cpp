@@ -456,32 +456,26 @@ void DrawFace(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // The title plate, the display and the keypad.
 
+// A rounded plate inside a rim `rim` pixels wide.
+void DrawFramedPlate(cairo_t* cr, double x, double y, double width, double height, double radius,
+                     double rim, Colour rimColour, double innerRadius, Colour plateColour) {
+  RoundedRectPath(cr, x, y, width, height, radius);
+  SetColour(cr, rimColour);
+  cairo_fill(cr);
+  RoundedRectPath(cr, x + rim, y + rim, width - 2 * rim, height - 2 * rim, innerRadius);
+  SetColour(cr, plateColour);
+  cairo_fill(cr);
+}
+
 void DrawTitlePlate(cairo_t* cr) {
-  RoundedRectPath(cr, 104, 129, 209, 41, 12);
-  SetColour(cr, kTitlePlateRim);
-  cairo_fill(cr);
-  RoundedRectPath(cr, 106, 131, 205, 37, 10);
-  SetColour(cr, kTitlePlate);
-  cairo_fill(cr);
+  DrawFramedPlate(cr, 104, 129, 209, 41, 12, 2, kTitlePlateRim, 10, kTitlePlate);
 }
 
 void DrawDisplay(cairo_t* cr) {
-  RoundedRectPath(cr, 80, 184, 257, 73, 14);
-  SetColour(cr, kDisplayFrame);
-  cairo_fill(cr);
-  RoundedRectPath(cr, 84, 188, 249, 65, 9);
-  SetColour(cr, kDisplayPatch);
-  cairo_fill(cr);
+  DrawFramedPlate(cr, 80, 184, 257, 73, 14, 4, kDisplayFrame, 9, kDisplayPatch);
 }
 
-void DrawTray(cairo_t* cr) {
-  RoundedRectPath(cr, 80, 268, 320, 217, 18);
-  SetColour(cr, kTrayRim);
-  cairo_fill(cr);
-  RoundedRectPath(cr, 82, 270, 316, 213, 16);
-  SetColour(cr, kTray);
-  cairo_fill(cr);
-}
+void DrawTray(cairo_t* cr) { DrawFramedPlate(cr, 80, 268, 320, 217, 18, 2, kTrayRim, 16, kTray); }
 
 struct KeyColours {
   Colour face;
