@@ -53,16 +53,16 @@ void TBitmap::LoadFromStream(TStream& stream) {
   }
 
   stream.SetPosition(start + pixelOffset);
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(rowBytes * rows));
-  stream.ReadBuffer(data.data(), data.size());
+  // Read a row at a time: the file's pixels never need to be in memory beside the bitmap's.
+  std::vector<std::uint8_t> source(static_cast<std::size_t>(rowBytes));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * rows));
   const std::size_t bytesPerPixel = bitCount / 8;
   for (std::int64_t row = 0; row < rows; ++row) {
-    const std::uint8_t* source = data.data() + row * rowBytes;
+    stream.ReadBuffer(source.data(), source.size());
     const std::int64_t y = bottomUp ? rows - 1 - row : row;
     std::uint32_t* target = pixels.data() + y * width;
     for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint8_t* bgr = source + x * bytesPerPixel;
+      const std::uint8_t* bgr = source.data() + x * bytesPerPixel;
       target[x] = std::uint32_t{bgr[2]} << 16 | std::uint32_t{bgr[1]} << 8 | bgr[0];
     }
   }
