@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ui/win32/SystemFunction.h"
 #include "ui/win32/Win32Window.h"
 
 std::unique_ptr<TNativeWindow> TWin32Platform::CreateNativeWindow(const std::string& className,
@@ -26,8 +27,13 @@ void TWin32Platform::ShowErrorBox(const std::string& caption, const std::string&
   MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_ICONSTOP | MB_OK);
 }
 
+// The shell and what it loads weigh more than the whole program, and only the web link needs
+// them: they are loaded on its first click, not at start.
 void TWin32Platform::OpenAddress(const std::string& address) {
-  ShellExecuteA(nullptr, "open", address.c_str(), "", "", SW_SHOW);
+  using ShellExecute = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+  static const auto execute =
+      SystemFunction<ShellExecute>(LoadLibraryA("shell32.dll"), "ShellExecuteA");
+  if (execute != nullptr) execute(nullptr, "open", address.c_str(), "", "", SW_SHOW);
 }
 
 std::string TWin32Platform::Resource(const std::string& name) {
