@@ -5,8 +5,9 @@
 // Each program is first started once, untimed, to learn its finished window from the screen;
 // each timed run then ends when the screen shows that window again. Prints, per timed run, one
 // line: the program's number (from 0), the milliseconds, the peak working set in bytes.
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types of windows.h.
+#include <psapi.h>
 
 #include <cstdint>
 #include <cstdio>
