@@ -6,7 +6,9 @@
 
 start_private_display() {
   local work=$1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # -noreset: the server keeps its state, the pointer's place included, while no client is
+  # connected; otherwise a pointer moved before the program starts is back in the middle.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   prefix=$("$root/scripts/wine-prefix")
   # A Wine server left by an earlier program may have started its desktop without this display:

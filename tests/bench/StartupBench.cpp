@@ -5,6 +5,8 @@
 // Each program is first started once, untimed, to learn its finished window from the screen;
 // each timed run then ends when the screen shows that window again. Prints, per timed run, one
 // line: the program's number (from 0), the milliseconds, the peak working set in bytes.
+// The pointer must stay off the windows, so that nothing lights up under it. Wine takes its place
+// from the X server, whatever SetCursorPos says, so the caller puts the X pointer aside.
 #include <windows.h>
 // psapi.h needs the types of windows.h.
 #include <psapi.h>
@@ -161,8 +163,6 @@ int main(int argc, char** argv) {
   const int runs = std::atoi(argv[1]);
   std::vector<Program> programs;
   for (int i = 2; i < argc; i += 2) programs.push_back(Program{argv[i], argv[i + 1]});
-  // The pointer stays off the windows, so that nothing lights up under it.
-  SetCursorPos(0, 0);
   try {
     for (Program& program : programs) LearnFinishedWindow(program);
     for (int i = 0; i < runs; ++i) {
