@@ -109,9 +109,12 @@ class Run {
     throw std::runtime_error(program_.command + " never showed its finished window");
   }
 
+  // Waits, up to 5 s, until the program waits for input.
+  void WaitUntilIdle() { WaitForInputIdle(process_.hProcess, 5000); }
+
   // The peak working set so far, once the program waits for input.
   std::size_t PeakWorkingSet() {
-    WaitForInputIdle(process_.hProcess, 5000);
+    WaitUntilIdle();
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     if (!GetProcessMemoryInfo(process_.hProcess, &counters, sizeof counters)) {
@@ -140,7 +143,7 @@ class Run {
 void LearnFinishedWindow(Program& program) {
   Run run(program);
   HWND window = run.Window();
-  run.PeakWorkingSet();
+  run.WaitUntilIdle();
   GetWindowRect(window, &program.area);
   std::vector<std::uint32_t> previous;
   for (int attempt = 0; attempt < 50; ++attempt) {
