@@ -6,9 +6,12 @@
 #include "app/Zyrafkowo.h"
 #include "calc/FloatEnvironment.h"
 #include "ui/Application.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Win32Platform.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before anything loads a DLL by name.
+  RestrictLibrarySearch();
   SetArithmeticEnvironment();
   TWin32Platform platform;
   TApplication application(platform);

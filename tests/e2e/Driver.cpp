@@ -1,18 +1,80 @@
 // e2e-driver: what only the Windows side can see, for the end-to-end tests.
-//   window CLASS CAPTION   prints the window's rectangle (left top width height), or fails
-//   errorbox CAPTION       prints the text of the message box with that caption, or fails
-//   press-ok CAPTION       presses the OK button of that message box, or fails
-//   iconic CLASS CAPTION   succeeds when that window is minimised
-//   restore CLASS CAPTION  restores that window, as its taskbar button would
+//   window CLASS CAPTION       prints the window's rectangle (left top width height), or fails
+//   errorbox CAPTION           prints the text of the message box with that caption, or fails
+//   press-ok CAPTION           presses the OK button of that message box, or fails
+//   iconic CLASS CAPTION       succeeds when that window is minimised
+//   restore CLASS CAPTION      restores that window, as its taskbar button would
+//   module CLASS CAPTION DLL   prints the full path of the DLL loaded in that window's process
+//   running EXE                succeeds while a process of that file name runs
+//   fit FONT HEIGHT WIDTH TEXT prints how many characters of TEXT, from its start, fit WIDTH
+//                              pixels in that bold font of HEIGHT-pixel characters
 #include <windows.h>
+// After windows.h, whose types they use.
+#include <psapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 // A message box is a dialog of class #32770; its text is the static control 0xFFFF.
 HWND MessageBoxWindow(const char* caption) { return FindWindowA("#32770", caption); }
+
+// The process that owns the window, opened to read its modules; null when there is none.
+HANDLE WindowProcess(HWND window) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  return id == 0 ? nullptr : OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+}
+
+// Prints the path of the process's module named `name` (any letter case); fails without one.
+int PrintModulePath(HANDLE process, const char* name) {
+  HMODULE modules[1024];
+  DWORD bytes = 0;
+  if (!EnumProcessModules(process, modules, sizeof modules, &bytes)) return 1;
+  for (DWORD i = 0; i < bytes / sizeof modules[0]; ++i) {
+    char base[MAX_PATH] = {};
+    char path[MAX_PATH] = {};
+    if (GetModuleBaseNameA(process, modules[i], base, MAX_PATH) == 0) continue;
+    if (lstrcmpiA(base, name) != 0) continue;
+    GetModuleFileNameExA(process, modules[i], path, MAX_PATH);
+    std::printf("%s\n", path);
+    return 0;
+  }
+  return 1;
+}
+
+bool ProcessRunning(const char* file) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found;
+       more = Process32Next(snapshot, &entry)) {
+    found = lstrcmpiA(entry.szExeFile, file) == 0;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+int FittingCharacters(const char* face, int height, int width, const std::string& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font =
+      CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+  HGDIOBJ previous = SelectObject(dc, font);
+  int fitting = 0;
+  SIZE size{};
+  GetTextExtentExPointA(dc, text.c_str(), static_cast<int>(text.size()), width, &fitting, nullptr,
+                        &size);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return fitting;
+}
 
 }  // namespace
 
@@ -48,8 +110,22 @@ int main(int argc, char** argv) {
     ShowWindow(window, SW_RESTORE);
     return 0;
   }
-  std::fprintf(
-      stderr,
-      "usage: e2e-driver window|iconic|restore CLASS CAPTION | errorbox|press-ok CAPTION\n");
+  if (command == "module" && argc == 5) {
+    HWND window = FindWindowA(argv[2], argv[3]);
+    HANDLE process = window == nullptr ? nullptr : WindowProcess(window);
+    if (process == nullptr) return 1;
+    const int status = PrintModulePath(process, argv[4]);
+    CloseHandle(process);
+    return status;
+  }
+  if (command == "running" && argc == 3) return ProcessRunning(argv[2]) ? 0 : 1;
+  if (command == "fit" && argc == 6) {
+    std::printf("%d\n",
+                FittingCharacters(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]));
+    return 0;
+  }
+  std::fprintf(stderr,
+               "usage: e2e-driver window|iconic|restore CLASS CAPTION | errorbox|press-ok CAPTION"
+               " | module CLASS CAPTION DLL | running EXE | fit FONT HEIGHT WIDTH TEXT\n");
   return 2;
 }

@@ -6,6 +6,7 @@
 
 #include "ui/Bitmap.h"
 #include "ui/win32/SystemFunction.h"
+#include "ui/win32/SystemLibrary.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Themes {
   IsAppThemed themed = nullptr;
 
   Themes() {
-    HMODULE library = LoadLibraryA("uxtheme.dll");
+    HMODULE library = LoadSystemLibrary("uxtheme.dll");
     open = SystemFunction<OpenThemeData>(library, "OpenThemeData");
     close = SystemFunction<CloseThemeData>(library, "CloseThemeData");
     draw = SystemFunction<DrawThemeBackground>(library, "DrawThemeBackground");

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/win32/SystemFunction.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Win32Window.h"
 
 std::unique_ptr<TNativeWindow> TWin32Platform::CreateNativeWindow(const std::string& className,
@@ -32,7 +33,7 @@ void TWin32Platform::ShowErrorBox(const std::string& caption, const std::string&
 void TWin32Platform::OpenAddress(const std::string& address) {
   using ShellExecute = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
   static const auto execute =
-      SystemFunction<ShellExecute>(LoadLibraryA("shell32.dll"), "ShellExecuteA");
+      SystemFunction<ShellExecute>(LoadSystemLibrary("shell32.dll"), "ShellExecuteA");
   if (execute != nullptr) execute(nullptr, "open", address.c_str(), "", "", SW_SHOW);
 }
 

@@ -1,0 +1,94 @@
+# Sourced by the scripts that drive Liczmanek.exe in a real window under Wine: failures, waiting
+# for conditions, the keys, pictures of the screen, and the program's start and end. The caller
+# sets `root` (the repository) and `shots` (where pictures go) and has an X display.
+#   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
+#   settle                      returns once the program has handled all input given so far
+#   stop_program                ends it by its close button; it must end with exit code 0
+
+failures=0
+scenario=
+fail() {
+  echo "FAIL${scenario:+ [$scenario]}: $1"
+  failures=$((failures + 1))
+}
+
+# Runs a command until it succeeds, for five seconds at most.
+wait_for() {
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The centre of each key, in the window.
+declare -A key=(
+  [7]="111 299" [8]="162 299" [9]="213 299" [4]="111 350" [5]="162 350" [6]="213 350"
+  [1]="111 401" [2]="162 401" [3]="213 401" [0]="162 453" [,]="213 453" [+-]="111 453"
+  [/]="281 299" [*]="281 350" [-]="281 401" [+]="281 453" [BS]="332 299" [C]="332 350"
+  [=]="332 427"
+)
+
+# Clicks the keys named, one after another; a name made of digits and commas only is typed key by
+# key. Each click follows the last at once: the program takes them in order.
+press() {
+  local token kx ky
+  for token in "$@"; do
+    if [ -z "${key[$token]:-}" ]; then
+      press $(sed 's/./& /g' <<<"$token")
+      continue
+    fi
+    read -r kx ky <<<"${key[$token]}"
+    xdotool mousemove $((X + kx)) $((Y + ky)) click 1
+  done
+}
+
+# Saves the window's region LEFT TOP WIDTH HEIGHT (in the window) as NAME.png in the shots.
+region() {
+  import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$shots/$1.png"
+}
+same_picture() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]; }
+
+# The close button's region, and whether it shows as in the picture NAME or otherwise.
+close_button() { region "$1" 342 100 49 51; }
+close_button_is() { close_button "$1-now" && same_picture "$1" "$1-now"; }
+close_button_is_not() { close_button "$1-now" && ! same_picture "$1" "$1-now"; }
+painted() { import -window root -crop "1x1+$((X + 111))+$((Y + 299))" txt:- | grep -qv '#000000'; }
+
+start_program() {
+  xdotool mousemove 0 0
+  "$root/scripts/wine-run" "$1" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
+  if [ -z "$window" ]; then
+    fail "no window captioned Rachmistrzyk appeared"
+    return 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  wait_for painted || fail "the window was not painted"
+  close_button close-resting
+}
+
+# The program handles its input in order, one event after another: once the close button has lit
+# up under the pointer and gone out again, everything before has been handled and painted. The
+# pointer ends on the background picture, off every key.
+settle() {
+  xdotool mousemove $((X + 366)) $((Y + 125))
+  wait_for close_button_is_not close-resting || fail "the close button did not light up"
+  xdotool mousemove $((X + 70)) $((Y + 300))
+  wait_for close_button_is close-resting || fail "the close button did not go out"
+}
+
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+stop_program() {
+  xdotool mousemove $((X + 366)) $((Y + 125)) click 1
+  if ! wait_for program_ended; then
+    fail "the close button did not end the program"
+    kill "$pid"
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status, not 0"
+}

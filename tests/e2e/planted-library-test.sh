@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A uxtheme.dll planted beside Liczmanek.exe, as a web page might leave one in a Downloads folder,
+# is never loaded, while the program still draws its keys' looks with the system's own uxtheme.
+# Wine is told to prefer a uxtheme.dll found in the program's folder, as Windows does for a DLL that
+# is not a known DLL. Arguments: the program, the e2e driver, the planted DLL.
+set -u
+program=$1
+driver=$2
+planted=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+shots=$work
+
+source "$root/scripts/private-display.sh"
+source "$root/scripts/real-window.sh"
+start_private_display "$work"
+trap 'stop_private_display; rm -rf "$work"' EXIT
+
+# The Downloads folder: the program with the planted DLL beside it.
+mkdir "$work/downloads"
+cp "$program" "$work/downloads/Liczmanek.exe"
+cp "$planted" "$work/downloads/uxtheme.dll"
+export WINEDLLOVERRIDES="uxtheme=n,b"
+start_program "$work/downloads/Liczmanek.exe" || exit 1
+
+# The key 9 under the pointer asks for the hot look, which is where uxtheme comes in.
+key9() { region "$1" 190 276 47 47; }
+key9_lit() { key9 lit && ! same_picture resting lit; }
+key9 resting
+xdotool mousemove $((X + 213)) $((Y + 299))
+wait_for key9_lit || fail "the key under the pointer shows no look"
+
+[ -e "$work/downloads/planted-library-loaded" ] &&
+  fail "the uxtheme.dll planted beside the program was loaded"
+loaded=$("$root/scripts/wine-run" "$driver" module TZyrafkowo Rachmistrzyk uxtheme.dll 2>/dev/null | tr -d '\r')
+case "${loaded,,}" in
+  'c:\windows\system32\uxtheme.dll') ;;
+  *) fail "the program's uxtheme.dll is '${loaded:-none}', not the system's" ;;
+esac
+
+stop_program
+echo "planted library: $failures failed"
+[ "$failures" -eq 0 ]
