@@ -185,7 +185,14 @@ void TLabel::Paint(TCanvas& canvas) {
     const TForm* form = Form();
     canvas.FillRect(BoundsRect(), form != nullptr ? RgbOf(form->Color()) : 0);
   }
-  const TTextLayout layout{alignment_ == TAlignment::taCenter,
-                           layout_ == TTextVerticalLayout::tlCenter, wordWrap_};
-  canvas.DrawText(caption_, BoundsRect(), font_->Spec(), RgbOf(font_->Color()), layout);
+  const TFontSpec font = font_->Spec();
+  const TTextWidth measure = [&](std::string_view text) {
+    return canvas.TextWidth(std::string(text), font);
+  };
+  const TRgb colour = RgbOf(font_->Color());
+  for (const TPlacedLine& line :
+       LayOutText(caption_, BoundsRect(), TTextLayout{alignment_, layout_, wordWrap_}, measure,
+                  canvas.LineHeight(font))) {
+    canvas.DrawText(line.Text, line.X, line.Y, font, colour);
+  }
 }

@@ -10,6 +10,7 @@
 #include "ui/Event.h"
 #include "ui/Font.h"
 #include "ui/Platform.h"
+#include "ui/TextLayout.h"
 
 // The keys and buttons held with a mouse event, and whether it is a double-click's second press.
 using TShiftState = std::uint32_t;
@@ -132,10 +133,7 @@ class TSpeedButton : public TControl {
   bool down_ = false;  // shown pressed: the left button is down and the pointer inside
 };
 
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum class TTextVerticalLayout { tlTop, tlCenter, tlBottom };
-
-// A text in the control's rectangle, in its font and colour, centred and wrapped as set; opaque
+// A text in the control's rectangle, in its font and colour, aligned and wrapped as set; opaque
 // labels first fill their rectangle with the form's colour.
 class TLabel : public TControl {
  public:

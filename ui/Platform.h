@@ -36,14 +36,6 @@ struct TFontSpec {
   friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
 };
 
-// How a text lies in its rectangle.
-struct TTextLayout {
-  bool CentreHorizontally = false;
-  bool CentreVertically = false;
-  bool WordWrap = false;
-  friend bool operator==(const TTextLayout&, const TTextLayout&) = default;
-};
-
 // The looks of a flat button under the pointer and while pressed.
 enum class TButtonLook { Hot, Down };
 
@@ -57,9 +49,12 @@ class TCanvas {
   virtual void FillRect(const TRect& rect, TRgb colour) = 0;
   // The flat-button looks: themed where the system has themes, else thin raised or sunken frames.
   virtual void DrawButtonLook(const TRect& rect, TButtonLook look) = 0;
-  // The text in the rectangle, on a transparent background.
-  virtual void DrawText(const std::string& text, const TRect& rect, const TFontSpec& font,
-                        TRgb colour, const TTextLayout& layout) = 0;
+  // One line of text with the top-left corner of its cell at (x, y), on a transparent background.
+  virtual void DrawText(const std::string& text, int x, int y, const TFontSpec& font,
+                        TRgb colour) = 0;
+  // The width in pixels that the text takes on one line, and the height of a line, in the font.
+  virtual int TextWidth(const std::string& text, const TFontSpec& font) = 0;
+  virtual int LineHeight(const TFontSpec& font) = 0;
 };
 
 enum class TCursor { crDefault, crHandPoint };

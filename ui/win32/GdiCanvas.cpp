@@ -47,6 +47,12 @@ COLORREF ColourReference(TRgb colour) {
   return RGB(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
 }
 
+TGdiCanvas::~TGdiCanvas() {
+  if (font_ == nullptr) return;
+  SelectObject(dc_, previousFont_);
+  DeleteObject(font_);
+}
+
 void TGdiCanvas::SetClip(const TRect& clip) {
   HRGN region = CreateRectRgn(clip.Left, clip.Top, clip.Right, clip.Bottom);
   SelectClipRgn(dc_, region);
@@ -89,31 +95,42 @@ void TGdiCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
   DrawEdge(dc_, &area, look == TButtonLook::Down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
 }
 
-void TGdiCanvas::DrawText(const std::string& text, const TRect& rect, const TFontSpec& font,
-                          TRgb colour, const TTextLayout& layout) {
+void TGdiCanvas::UseFont(const TFontSpec& font) {
+  if (font_ != nullptr && font == fontSpec_) return;
   // A negative height asks for the height of the characters.
   HFONT handle =
       CreateFontA(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                   static_cast<DWORD>(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                   DEFAULT_QUALITY, DEFAULT_PITCH, font.Name.c_str());
   HGDIOBJ previous = SelectObject(dc_, handle);
+  if (font_ == nullptr) {
+    previousFont_ = previous;
+  } else {
+    DeleteObject(font_);
+  }
+  font_ = handle;
+  fontSpec_ = font;
+}
+
+void TGdiCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
+                          TRgb colour) {
+  UseFont(font);
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, ColourReference(colour));
-  UINT flags = DT_NOPREFIX | (layout.CentreHorizontally ? DT_CENTER : DT_LEFT);
-  RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  if (layout.WordWrap) {
-    flags |= DT_WORDBREAK;
-    if (layout.CentreVertically) {
-      // Wrapped text is centred by measuring it first.
-      RECT measured = area;
-      ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &measured, flags | DT_CALCRECT);
-      const int offset = (area.bottom - area.top - (measured.bottom - measured.top)) / 2;
-      area.top += offset;
-    }
-  } else if (layout.CentreVertically) {
-    flags |= DT_VCENTER | DT_SINGLELINE;
-  }
-  ::DrawTextA(dc_, text.c_str(), static_cast<int>(text.size()), &area, flags);
-  SelectObject(dc_, previous);
-  DeleteObject(handle);
+  SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  TextOutA(dc_, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+int TGdiCanvas::TextWidth(const std::string& text, const TFontSpec& font) {
+  UseFont(font);
+  SIZE size{};
+  GetTextExtentPoint32A(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+int TGdiCanvas::LineHeight(const TFontSpec& font) {
+  UseFont(font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc_, &metrics);
+  return metrics.tmHeight;
 }

@@ -31,9 +31,9 @@ void FakeCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
   looks.emplace_back(rect, look);
 }
 
-void FakeCanvas::DrawText(const std::string& text, const TRect& rect, const TFontSpec& font,
-                          TRgb colour, const TTextLayout& layout) {
-  texts.push_back(Text{text, rect, font, colour, layout});
+void FakeCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
+                          TRgb colour) {
+  texts.push_back(Text{text, x, y, font, colour});
 }
 
 std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::string& className,

@@ -8,7 +8,8 @@
 
 #include "ui/Platform.h"
 
-// A picture in memory that the form paints into; key-colour pixels stay as painted.
+// A picture in memory that the form paints into; key-colour pixels stay as painted. Its font has
+// fixed metrics near the display font's on Windows: every character 15 pixels wide, lines 25 high.
 class FakeCanvas : public TCanvas {
  public:
   FakeCanvas(int width, int height) : width_(width), height_(height), pixels_(width * height, 0) {}
@@ -16,16 +17,20 @@ class FakeCanvas : public TCanvas {
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
   void DrawButtonLook(const TRect& rect, TButtonLook look) override;
-  void DrawText(const std::string& text, const TRect& rect, const TFontSpec& font, TRgb colour,
-                const TTextLayout& layout) override;
+  void DrawText(const std::string& text, int x, int y, const TFontSpec& font, TRgb colour) override;
+  int TextWidth(const std::string& text, const TFontSpec&) override {
+    return 15 * static_cast<int>(text.size());
+  }
+  int LineHeight(const TFontSpec&) override { return 25; }
 
   TRgb Pixel(int x, int y) const { return pixels_[y * width_ + x]; }
+  // A line of text drawn, with the top-left corner of its cell.
   struct Text {
     std::string text;
-    TRect rect;
+    int x;
+    int y;
     TFontSpec font;
     TRgb colour;
-    TTextLayout layout;
   };
   std::vector<Text> texts;
   std::vector<std::pair<TRect, TButtonLook>> looks;

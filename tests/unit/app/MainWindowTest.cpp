@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Zyrafkowo.h"
@@ -128,13 +129,20 @@ TEST_F(MainWindow, PaintsTheSkinThenTheTitleAndTheDisplay) {
   EXPECT_EQ(canvas.Pixel(0, 0), KeyColour);
   EXPECT_EQ(canvas.Pixel(200, 300), Window().Tlo->Picture().Pixel(200, 300));
   ASSERT_EQ(canvas.texts.size(), 3u);
-  EXPECT_EQ(canvas.texts[0].rect, Window().Label2->BoundsRect());
+  // The title, 12 characters of 15 pixels, centred both ways in 191 x 24 at 113,137; the shadow
+  // one pixel right of and below the title.
+  EXPECT_EQ(canvas.texts[0].x, 113 + (191 - 180) / 2);
+  EXPECT_EQ(canvas.texts[0].y, 137 + (24 - 25) / 2);
   EXPECT_EQ(canvas.texts[0].colour, 0x000000u);
   EXPECT_EQ(canvas.texts[1].text, "Rachmistrzyk");
+  EXPECT_EQ(canvas.texts[1].x, canvas.texts[0].x - 1);
   EXPECT_EQ(canvas.texts[1].colour, 0x7AD0FEu);
+  EXPECT_EQ(canvas.texts[1].font, Window().Label1->Font()->Spec());
+  // The display, centred both ways in 241 x 57 at 88,192.
   EXPECT_EQ(canvas.texts[2].text, "0");
+  EXPECT_EQ(canvas.texts[2].x, 88 + (241 - 15) / 2);
+  EXPECT_EQ(canvas.texts[2].y, 192 + (57 - 25) / 2);
   EXPECT_EQ(canvas.texts[2].colour, 0x0C0C0Cu);
-  EXPECT_EQ(canvas.texts[2].layout, (TTextLayout{true, true, true}));
   EXPECT_TRUE(canvas.looks.empty());
 }
 
@@ -151,6 +159,30 @@ TEST_F(MainWindow, AKeyUnderThePointerLooksHotAndPressedItLooksDown) {
   Events().MouseUp(TMouseButton::mbLeft, 10, 10);
   EXPECT_TRUE(Painted().looks.empty());
   EXPECT_EQ(Display(), "0");
+}
+
+// The display's lines as painted: text, left, top.
+std::vector<std::tuple<std::string, int, int>> DisplayLines(const FakeCanvas& canvas) {
+  std::vector<std::tuple<std::string, int, int>> lines;
+  for (const FakeCanvas::Text& text : canvas.texts) {
+    if (text.colour == 0x0C0C0Cu) lines.emplace_back(text.text, text.x, text.y);
+  }
+  return lines;
+}
+
+// A number has no blanks to break at: a result too wide for the display breaks where the line is
+// full and shows whole on two lines; a typed number longer than two lines shows its last two.
+TEST_F(MainWindow, TheDisplayBreaksANumberWhereTheLineIsFull) {
+  using Line = std::tuple<std::string, int, int>;
+  // 16 characters of 15 pixels fit the display's 241; two lines of 25 are 50 of its 57.
+  Keys("1 / 3 =");
+  ASSERT_EQ(Display(), "0,333333333333333");
+  EXPECT_EQ(DisplayLines(Painted()),
+            (std::vector<Line>{{"0,33333333333333", 88, 195}, {"3", 88 + (241 - 15) / 2, 220}}));
+  Keys("C 1234567890123456789012345678901234567890");
+  EXPECT_EQ(Display(), "1234567890123456789012345678901234567890");
+  EXPECT_EQ(DisplayLines(Painted()), (std::vector<Line>{{"7890123456789012", 88, 195},
+                                                        {"34567890", 88 + (241 - 120) / 2, 220}}));
 }
 
 TEST_F(MainWindow, ClickingTheKeysCalculates) {
