@@ -13,10 +13,9 @@ shots=$root/build/e2e
 rm -rf "$shots"
 mkdir -p "$shots"
 work=$(mktemp -d)
-failures=0
-scenario=start
 
 source "$root/scripts/private-display.sh"
+source "$root/scripts/real-window.sh"
 start_private_display "$work"
 trap 'stop_private_display; rm -rf "$work"' EXIT
 # Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
@@ -25,119 +24,108 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"
 chmod +x "$work/browser/xdg-open"
 export PATH="$work/browser:$PATH"
 
-fail() {
-  echo "FAIL [$scenario]: $1"
-  failures=$((failures + 1))
-}
-
-# Waits up to five seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-start() {
-  scenario=$1
-  # The pointer waits in the corner, off the window, so that nothing starts lit.
-  xdotool mousemove 0 0
-  "$root/scripts/wine-run" "$program" >/dev/null 2>&1 &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-}
-
-# Ends the program through its close button; it must end with exit code 0.
-stop() {
-  xdotool mousemove $((X + 366)) $((Y + 125)) sleep 0.3 click 1
-  if ! wait_for bash -c "! kill -0 $pid 2>/dev/null"; then
-    fail "the close button did not end the program"
-    kill "$pid"
-  fi
-  wait "$pid"
-  local status=$?
-  pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status, not 0"
-}
-
-# The centre of each key, in the window.
-declare -A key=(
-  [7]="111 299" [8]="162 299" [9]="213 299" [4]="111 350" [5]="162 350" [6]="213 350"
-  [1]="111 401" [2]="162 401" [3]="213 401" [0]="162 453" [,]="213 453" [+-]="111 453"
-  [/]="281 299" [*]="281 350" [-]="281 401" [+]="281 453" [BS]="332 299" [C]="332 350"
-  [=]="332 427"
-)
-
-press() {
-  local pressed kx ky
-  for pressed in "$@"; do
-    read -r kx ky <<<"${key[$pressed]}"
-    xdotool mousemove $((X + kx)) $((Y + ky)) sleep 0.05 click 1 sleep 0.1
-  done
-}
-
-# The display region, saved under the given name.
+# The display region, saved under the given name once the program has handled every click.
 display_shot() {
-  import -window root -crop "241x57+$((X + 88))+$((Y + 192))" +repage "$shots/$1.png"
+  settle
+  region "$1" 88 192 241 57
 }
 
-same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
-
-# Waits until the display shows what the reference shot shows.
+# The display after `name` must look as in the picture `reference`.
 expect_display() {
   local reference=$1 name=$2
-  if ! wait_for bash -c "import -window root -crop 241x57+$((X + 88))+$((Y + 192)) +repage '$shots/$name.png' && [ \"\$(compare -metric AE '$shots/$reference.png' '$shots/$name.png' null: 2>&1)\" = 0 ]"; then
+  display_shot "$name"
+  same_picture "$reference" "$name" ||
     fail "the display after $name differs from $reference (see build/e2e/$reference.png and $name.png)"
-  fi
+}
+
+# Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they
+# are when it shows only its short ‹0›. A character cut there would leave its ink on them.
+edges() {
+  convert "$shots/$1.png" -fill black -draw 'rectangle 1,1 239,55' "$shots/$1-edges.png"
+}
+expect_whole() {
+  edges "$1"
+  same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.png)"
 }
 
 # Waits for the error box captioned Liczmanek, checks its text and presses its OK; fails otherwise.
 expect_error_box() {
   local expected=$1 text
-  if ! wait_for bash -c "'$root/scripts/wine-run' '$driver' errorbox Liczmanek >'$work/box' 2>/dev/null"; then
+  if ! wait_for "$root/scripts/wine-run" "$driver" errorbox Liczmanek >"$work/box" 2>/dev/null; then
     fail "no error box captioned Liczmanek appeared"
     return 1
   fi
   text=$(tr -d '\r' <"$work/box")
   [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
   "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
-  if ! wait_for bash -c "! '$root/scripts/wine-run' '$driver' errorbox Liczmanek >/dev/null 2>&1"; then
+  if ! wait_for error_box_gone; then
     fail "the error box did not close with OK"
     return 1
   fi
 }
+error_box_gone() { ! "$root/scripts/wine-run" "$driver" errorbox Liczmanek >/dev/null 2>&1; }
 
 # Calculating with the mouse: each sequence against the expected text typed after C.
 check_sequence() {
   local name=$1 sequence=$2 expected=$3
   press C $expected
-  sleep 0.3
   display_shot "$name-expected"
   press C $sequence
   expect_display "$name-expected" "$name-shown"
 }
 
-start calculating
-check_sequence sum "1 2 + 3 =" "1 5"
-check_sequence chain "2 + 3 * 4 =" "2 0"
+start_program "$program"
+scenario=calculating
+check_sequence sum "1 2 + 3 =" "15"
+check_sequence chain "2 + 3 * 4 =" "20"
 check_sequence after-equals "2 + 3 = + 1 =" "6"
-check_sequence fraction "7 / 2 =" "3 , 5"
-check_sequence sign "5 +- 3" "0 - 5 3 ="
-check_sequence backspace "4 BS 3" "0 3"
+check_sequence fraction "7 / 2 =" "3,5"
+check_sequence sign "5 +- 3" "0 - 53 ="
+check_sequence backspace "4 BS 3" "03"
 check_sequence division-by-zero "8 / 0 =" "0"
-stop
+stop_program
 
-start clicks
+# Results too wide for one line break where the line is full and show whole on two lines; a typed
+# number longer than two lines shows its last two.
+start_program "$program"
+scenario=long-numbers
+press C
+display_shot zero
+edges zero
+check_sequence third "1 / 3 =" "0,333333333333333"
+expect_whole third-shown
+check_sequence negative "2 +- / 3 =" "0,666666666666667 +-"
+expect_whole negative-shown
+# An exponent form of 20 characters, -1,52415677640604E20, which no key can type: the same product
+# reached in the other order.
+press C 1234567 '*' 123456789012345 +- =
+display_shot exponent-expected
+press C 123456789012345 +- '*' 1234567 =
+expect_display exponent-expected exponent-shown
+expect_whole exponent-shown
+same_picture zero exponent-shown && fail "the exponent form shows nothing"
+# 40 digits make three lines of `fit` digits: the display shows the last two, which the same
+# digits from the second line on, typed alone, make too.
+digits=1234567891234567891234567891234567891234
+fit=$("$root/scripts/wine-run" "$driver" fit Verdana 21 241 "$digits" 2>/dev/null | tr -d '\r')
+if [ -z "$fit" ] || [ "$fit" -ge 20 ] || [ "$fit" -lt 14 ]; then
+  fail "the display font fits '${fit:-?}' digits a line, not 14 to 19 as this check assumes"
+else
+  check_sequence forty-digits "$digits" "${digits:fit}"
+  expect_whole forty-digits-shown
+fi
+stop_program
+
+start_program "$program"
+scenario=clicks
+press C
 display_shot start
 # A double-click on 7 enters 77.
-press C 7 7
-sleep 0.3
+press 77
 display_shot double-expected
 press C
 read -r kx ky <<<"${key[7]}"
-xdotool mousemove $((X + kx)) $((Y + ky)) sleep 0.1 click --repeat 2 --delay 80 1
+xdotool mousemove $((X + kx)) $((Y + ky)) click --repeat 2 --delay 80 1
 expect_display double-expected double-shown
 # A press on a key released outside it enters nothing.
 press C
@@ -147,11 +135,32 @@ expect_display start release-outside
 # Keys on the keyboard change nothing.
 xdotool key 5 Return KP_Add 7
 expect_display start keyboard
-stop
+stop_program
 
-start error-box
+# A key under the pointer, and a key held down, show their look around the key and keep the key's
+# own picture inside it.
+start_program "$program"
+scenario=key-looks
+settle
+key5() { region "$1" 139 327 47 47; }
+inner() { convert "$shots/$1.png" -crop 41x41+3+3 +repage "$shots/$1-inner.png"; }
+key5_is_not() { key5 "$2" && ! same_picture "$1" "$2"; }
+key5 resting
+inner resting
+xdotool mousemove $((X + 162)) $((Y + 350))
+wait_for key5_is_not resting hot || fail "the key under the pointer shows no look"
+inner hot
+same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see build/e2e/hot.png)"
+xdotool mousedown 1
+wait_for key5_is_not hot pressed || fail "the pressed key shows no pressed look"
+inner pressed
+same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see build/e2e/pressed.png)"
+xdotool mousemove $((X + 200)) $((Y + 520)) mouseup 1
+stop_program
+
+start_program "$program"
+scenario=error-box
 press C 7
-sleep 0.3
 display_shot seven-expected
 press C 5 +- BS +
 if expect_error_box "'-' is not a valid floating point value."; then
@@ -160,67 +169,72 @@ if expect_error_box "'-' is not a valid floating point value."; then
   expect_display seven-expected after-error-box
 fi
 # The overflow box: squaring 99999999 six times goes beyond the largest double.
-press C 9 9 9 9 9 9 9 9 '*' = '*' = '*' = '*' = '*' = '*' =
+press C 99999999 '*' = '*' = '*' = '*' = '*' = '*' =
 expect_error_box "Floating point overflow."
-stop
+stop_program
 
-start chrome
+start_program "$program"
+scenario=chrome
 # Hover: the close button lights up under the pointer and rests again off it, also on its own
 # key-colour corner.
-region() { import -window root -crop "49x51+$((X + 342))+$((Y + 100))" +repage "$shots/$1.png"; }
-sleep 0.5
-region close-resting
 xdotool mousemove $((X + 366)) $((Y + 125))
-wait_for bash -c "import -window root -crop 49x51+$((X + 342))+$((Y + 100)) +repage '$shots/close-lit.png' && [ \"\$(compare -metric AE '$shots/close-resting.png' '$shots/close-lit.png' null: 2>&1)\" != 0 ]" ||
-  fail "the close button did not light up under the pointer"
-xdotool mousemove $((X + 300)) $((Y + 450)) sleep 0.2 mousemove $((X + 343)) $((Y + 101))
-wait_for bash -c "import -window root -crop 49x51+$((X + 342))+$((Y + 100)) +repage '$shots/close-back.png' && [ \"\$(compare -metric AE '$shots/close-resting.png' '$shots/close-back.png' null: 2>&1)\" = 0 ]" ||
-  fail "the close button did not rest again on its corner"
-# Dragging the background picture moves the window by the drag; a drag from a key does not.
+wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
+xdotool mousemove $((X + 300)) $((Y + 450)) mousemove $((X + 343)) $((Y + 101))
+wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
+# Dragging the background picture moves the window by the drag, following the pointer step by step;
+# a drag from a key does not.
 startX=$X
 startY=$Y
+window_at() { [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
 xdotool mousemove $((X + 70)) $((Y + 300)) mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 10 -6 sleep 0.05; done
+for step in 1 2 3 4 5; do
+  xdotool mousemove_relative -- 10 -6
+  wait_for window_at $((startX + 10 * step)) $((startY - 6 * step)) ||
+    fail "the window did not follow step $step of the drag"
+done
 xdotool mouseup 1
-wait_for bash -c "[ \"\$(xdotool getwindowgeometry --shell $window | sed -n 's/^X=//p')\" = $((startX + 50)) ]" ||
-  fail "dragging the picture did not move the window by 50,-30"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$Y" = $((startY - 30)) ] || fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
+[ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
+  fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
 read -r kx ky <<<"${key[5]}"
-xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove_relative -- 30 30 sleep 0.3 mouseup 1
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X" = $((startX + 50)) ] || fail "a drag from a key moved the window"
+xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove_relative -- 30 30 mouseup 1
+settle
+window_at $((startX + 50)) $((startY - 30)) || fail "a drag from a key moved the window"
 # Minimising through the round button, and restoring: the window comes back where it was.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 before="$X $Y"
-xdotool mousemove $((X + 291)) $((Y + 88)) sleep 0.2 click 1
+xdotool mousemove $((X + 291)) $((Y + 88)) click 1
 wait_for "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null ||
   fail "the minimise button did not minimise the window"
 "$root/scripts/wine-run" "$driver" restore TZyrafkowo Rachmistrzyk >/dev/null 2>&1
-wait_for bash -c "! '$root/scripts/wine-run' '$driver' iconic TZyrafkowo Rachmistrzyk 2>/dev/null" ||
-  fail "the window was not restored"
+restored() { ! "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null; }
+wait_for restored || fail "the window was not restored"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
 # The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between
 # the giraffe's legs, reaches the root window and moves nothing.
-xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 sleep 0.3 mouseup 1
-sleep 0.3
+xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 mouseup 1
+settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
 # The web link: a click on the painted address opens it once, a double-click once too. The
 # system's browser is a recording script of ours, so nothing leaves the machine.
-xdotool mousemove $((X + 383)) $((Y + 300)) sleep 0.2 click 1
-wait_for bash -c "[ \"\$(cat '$work/opened' 2>/dev/null | wc -l)\" = 1 ]" ||
-  fail "a click on the address did not open it once"
-xdotool mousemove $((X + 383)) $((Y + 420)) sleep 0.2 click --repeat 2 --delay 80 1
-wait_for bash -c "[ \"\$(cat '$work/opened' 2>/dev/null | wc -l)\" = 2 ]" ||
-  fail "a double-click on the address did not open it exactly once more"
-sleep 1
-[ "$(wc -l <"$work/opened")" = 2 ] || fail "the address was opened $(wc -l <"$work/opened") times, not twice"
+opened() { [ "$(cat "$work/opened" 2>/dev/null | wc -l)" = "$1" ]; }
+xdotool mousemove $((X + 383)) $((Y + 300)) click 1
+wait_for opened 1 || fail "a click on the address did not open it once"
+xdotool mousemove $((X + 383)) $((Y + 420)) click --repeat 2 --delay 80 1
+wait_for opened 2 || fail "a double-click on the address did not open it"
+# Once the program has handled the double-click and no browser it asked for is still starting,
+# no further opening can come.
+settle
+browsers_started() {
+  ! "$root/scripts/wine-run" "$driver" running winebrowser.exe 2>/dev/null &&
+    ! pgrep -f "$work/browser/xdg-open" >/dev/null
+}
+wait_for browsers_started || fail "the browser never finished starting"
+opened 2 || fail "the address was opened $(wc -l <"$work/opened") times, not twice"
 # Wine's shell may add the final slash of a bare host name.
 grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" || fail "the address opened was $(head -n 1 "$work/opened")"
-stop
+stop_program
 
 echo "end-to-end: $failures failed"
 [ "$failures" -eq 0 ]

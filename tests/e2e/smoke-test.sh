@@ -8,29 +8,19 @@ program=$1
 driver=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+shots=$work
 
 source "$root/scripts/private-display.sh"
+source "$root/scripts/real-window.sh"
 start_private_display "$work"
 trap 'stop_private_display; rm -rf "$work"' EXIT
 
-"$root/scripts/wine-run" "$program" >"$work/program.log" 2>&1 &
-pid=$!
-if ! timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' >/dev/null; then
-  fail "no window captioned Rachmistrzyk appeared"
-  exit 1
-fi
-
+start_program "$program" || exit 1
 read -r left top width height < <("$root/scripts/wine-run" "$driver" window TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
 [ "${width:-}" = 430 ] && [ "${height:-}" = 561 ] || fail "window of class TZyrafkowo is ${width:-?} x ${height:-?}, not 430 x 561"
 [ "${left:-}" = 425 ] && [ "${top:-}" = 231 ] || fail "window at ${left:-?},${top:-?}, not centred at 425,231"
 
 # The screenshot: the root shows through the cut-out corner; the skin shows inside.
-sleep 0.5
 import -window root "$work/screen.png"
 pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
 corner=$(pixel $((425 + 1)) $((231 + 1)))
@@ -42,20 +32,7 @@ esac
 cp "$work/screen.png" "$root/build/smoke-screen.png"
 
 # The close button: a real click through the X server.
-xdotool mousemove $((425 + 366)) $((231 + 125))
-sleep 0.5
-xdotool click 1
-status=timeout
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-pid=
-[ "$status" = 0 ] || fail "closing ended the program with status $status, not 0"
+stop_program
 
 echo "smoke test of $(basename "$program"): $failures failed (screenshot: build/smoke-screen.png)"
 [ "$failures" -eq 0 ]

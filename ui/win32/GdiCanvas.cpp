@@ -1,6 +1,7 @@
 // Drawing with GDI; the themed button looks come from uxtheme, loaded at run time.
 #include "ui/win32/GdiCanvas.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,51 @@ const Themes& SystemThemes() {
 constexpr int ToolbarButton = 1;
 constexpr int HotState = 2;
 constexpr int PressedState = 3;
+
+// The pixels of the theme's part drawn over a ground of one colour, 0x00RRGGBB, rows from the top.
+std::vector<DWORD> PartOver(const Themes& themes, HANDLE theme, int state, int width, int height,
+                            DWORD ground) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (surface == nullptr) return {};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, surface);
+  auto* pixels = static_cast<DWORD*>(bits);
+  std::fill(pixels, pixels + width * height, ground);
+  const RECT area{0, 0, width, height};
+  themes.draw(theme, dc, ToolbarButton, state, &area, nullptr);
+  GdiFlush();
+  std::vector<DWORD> drawn(pixels, pixels + width * height);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(surface);
+  return drawn;
+}
+
+// Whether the part, drawn in a rectangle of this size, would hide the key beneath it: some pixel
+// of its middle half comes out the same over black and over white, so nothing of the key would
+// show there. Themes that draw these looks translucent, as Windows' visual styles do, pass; an
+// opaque square (Wine's default theme) does not. The theme's own answer to whether the part is
+// partly transparent cannot be trusted for this: Wine says yes and paints it opaque.
+bool PartHidesKey(const Themes& themes, HANDLE theme, int state, int width, int height) {
+  const std::vector<DWORD> overBlack = PartOver(themes, theme, state, width, height, 0x000000);
+  const std::vector<DWORD> overWhite = PartOver(themes, theme, state, width, height, 0xFFFFFF);
+  if (overBlack.empty() || overWhite.empty()) return true;
+  for (int y = height / 4; y < height - height / 4; ++y) {
+    for (int x = width / 4; x < width - width / 4; ++x) {
+      const int at = y * width + x;
+      if ((overBlack[at] & 0xFFFFFF) == (overWhite[at] & 0xFFFFFF)) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -86,10 +132,12 @@ void TGdiCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
   const Themes& themes = SystemThemes();
   if (themes.Usable()) {
     if (HANDLE theme = themes.open(window_, L"TOOLBAR")) {
-      themes.draw(theme, dc_, ToolbarButton, look == TButtonLook::Down ? PressedState : HotState,
-                  &area, nullptr);
+      const int state = look == TButtonLook::Down ? PressedState : HotState;
+      // Asked at every paint of a look: the user may change the theme while the program runs.
+      const bool hides = PartHidesKey(themes, theme, state, rect.Width(), rect.Height());
+      if (!hides) themes.draw(theme, dc_, ToolbarButton, state, &area, nullptr);
       themes.close(theme);
-      return;
+      if (!hides) return;
     }
   }
   DrawEdge(dc_, &area, look == TButtonLook::Down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);

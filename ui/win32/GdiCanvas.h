@@ -1,5 +1,5 @@
-// A canvas on a GDI device context: bitmaps, fills, the flat-button looks (themed when the
-// system's themes are on, else thin frames) and lines of text in a font.
+// A canvas on a GDI device context: bitmaps, fills, the flat-button looks (themed where the
+// system's theme leaves the key showing, else thin frames) and lines of text in a font.
 #pragma once
 
 #include <windows.h>
