@@ -1,6 +1,7 @@
 # Sourced by the scripts that drive Liczmanek.exe in a real window under Wine: failures, waiting
 # for conditions, the keys, pictures of the screen, and the program's start and end. The caller
-# sets `root` (the repository) and `shots` (where pictures go) and has an X display.
+# sets `root` (the repository), `shots` (where pictures go) and `driver` (the e2e driver, for the
+# error box) and has an X display.
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
@@ -91,4 +92,48 @@ stop_program() {
   wait "$pid" || status=$?
   pid=
   [ "$status" = 0 ] || fail "the program ended with status $status, not 0"
+}
+
+# The display region, saved under the given name once the program has handled every click.
+display_shot() {
+  settle
+  region "$1" 88 192 241 57
+}
+
+# The display after `name` must look as in the picture `reference`.
+expect_display() {
+  local reference=$1 name=$2
+  display_shot "$name"
+  same_picture "$reference" "$name" ||
+    fail "the display after $name differs from $reference (see $shots/$reference.png and $name.png)"
+}
+
+# The error box, captioned with the application's title, as the X server shows it.
+error_box_shown() { xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1; }
+error_box_gone() { ! error_box_shown; }
+
+# Waits for the error box, checks its text and presses its OK; fails otherwise.
+expect_error_box() {
+  local expected=$1 text
+  if ! wait_for error_box_shown; then
+    fail "no error box captioned Liczmanek appeared"
+    return 1
+  fi
+  text=$("$root/scripts/wine-run" "$driver" errorbox Liczmanek 2>/dev/null | tr -d '\r')
+  [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
+  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+  if ! wait_for error_box_gone; then
+    fail "the error box did not close with OK"
+    return 1
+  fi
+}
+
+# Calculating with the mouse: each sequence against the expected text typed after C. Key names
+# such as * must stay words: the caller turns off file name patterns (set -f).
+check_sequence() {
+  local name=$1 sequence=$2 expected=$3
+  press C $expected
+  display_shot "$name-expected"
+  press C $sequence
+  expect_display "$name-expected" "$name-shown"
 }

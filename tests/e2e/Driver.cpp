@@ -6,6 +6,8 @@
 //   restore CLASS CAPTION      restores that window, as its taskbar button would
 //   module CLASS CAPTION DLL   prints the full path of the DLL loaded in that window's process
 //   running EXE                succeeds while a process of that file name runs
+//   resources CLASS CAPTION    prints what that window's process holds: working set in KB,
+//                              handles, GDI objects, USER objects
 //   fit FONT HEIGHT WIDTH TEXT prints how many characters of TEXT, from its start, fit WIDTH
 //                              pixels in that bold font of HEIGHT-pixel characters
 #include <windows.h>
@@ -44,6 +46,19 @@ int PrintModulePath(HANDLE process, const char* name) {
     return 0;
   }
   return 1;
+}
+
+int PrintResources(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  DWORD handles = 0;
+  if (!GetProcessMemoryInfo(process, &memory, sizeof memory) ||
+      !GetProcessHandleCount(process, &handles))
+    return 1;
+  std::printf("%lu %lu %lu %lu\n", static_cast<unsigned long>(memory.WorkingSetSize / 1024),
+              handles, GetGuiResources(process, GR_GDIOBJECTS),
+              GetGuiResources(process, GR_USEROBJECTS));
+  return 0;
 }
 
 bool ProcessRunning(const char* file) {
@@ -110,11 +125,12 @@ int main(int argc, char** argv) {
     ShowWindow(window, SW_RESTORE);
     return 0;
   }
-  if (command == "module" && argc == 5) {
+  if ((command == "module" && argc == 5) || (command == "resources" && argc == 4)) {
     HWND window = FindWindowA(argv[2], argv[3]);
     HANDLE process = window == nullptr ? nullptr : WindowProcess(window);
     if (process == nullptr) return 1;
-    const int status = PrintModulePath(process, argv[4]);
+    const int status =
+        command == "module" ? PrintModulePath(process, argv[4]) : PrintResources(process);
     CloseHandle(process);
     return status;
   }
@@ -126,6 +142,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: e2e-driver window|iconic|restore CLASS CAPTION | errorbox|press-ok CAPTION"
-               " | module CLASS CAPTION DLL | running EXE | fit FONT HEIGHT WIDTH TEXT\n");
+               " | module CLASS CAPTION DLL | resources CLASS CAPTION | running EXE"
+               " | fit FONT HEIGHT WIDTH TEXT\n");
   return 2;
 }

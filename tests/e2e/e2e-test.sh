@@ -24,20 +24,6 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"
 chmod +x "$work/browser/xdg-open"
 export PATH="$work/browser:$PATH"
 
-# The display region, saved under the given name once the program has handled every click.
-display_shot() {
-  settle
-  region "$1" 88 192 241 57
-}
-
-# The display after `name` must look as in the picture `reference`.
-expect_display() {
-  local reference=$1 name=$2
-  display_shot "$name"
-  same_picture "$reference" "$name" ||
-    fail "the display after $name differs from $reference (see build/e2e/$reference.png and $name.png)"
-}
-
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they
 # are when it shows only its short ‹0›. A character cut there would leave its ink on them.
 edges() {
@@ -46,32 +32,6 @@ edges() {
 expect_whole() {
   edges "$1"
   same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.png)"
-}
-
-# Waits for the error box captioned Liczmanek, checks its text and presses its OK; fails otherwise.
-expect_error_box() {
-  local expected=$1 text
-  if ! wait_for "$root/scripts/wine-run" "$driver" errorbox Liczmanek >"$work/box" 2>/dev/null; then
-    fail "no error box captioned Liczmanek appeared"
-    return 1
-  fi
-  text=$(tr -d '\r' <"$work/box")
-  [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
-  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
-  if ! wait_for error_box_gone; then
-    fail "the error box did not close with OK"
-    return 1
-  fi
-}
-error_box_gone() { ! "$root/scripts/wine-run" "$driver" errorbox Liczmanek >/dev/null 2>&1; }
-
-# Calculating with the mouse: each sequence against the expected text typed after C.
-check_sequence() {
-  local name=$1 sequence=$2 expected=$3
-  press C $expected
-  display_shot "$name-expected"
-  press C $sequence
-  expect_display "$name-expected" "$name-shown"
 }
 
 start_program "$program"
