@@ -7,8 +7,7 @@
 #include "app/WebAddress.h"
 #include "calc/Calculator.h"
 #include "calc/Display.h"
-#include "ui/Application.h"
-#include "ui/Publish.h"
+#include "core/Publish.h"
 
 TZyrafkowo* Zyrafkowo = nullptr;
 CalculatorState CalculatorData;
@@ -145,19 +144,19 @@ void TZyrafkowo::PkWynikClick(TPersistent*) {
   Press(*Calc, [](Calculator& calculator) { calculator.Equals(); });
 }
 
-void TZyrafkowo::Evaluate(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Evaluate(); });
-}
-
 void TZyrafkowo::TloMouseDown(TPersistent*, TMouseButton, TShiftState, int, int) {
   // The move goes to the main window itself, whichever control was pressed.
-  Zyrafkowo->ReleaseMouseCapture();
-  if (Zyrafkowo->NativeWindow() != nullptr) Zyrafkowo->NativeWindow()->StartSystemMove();
+  ReleaseMouseCapture();
+  if (NativeWindow() != nullptr) NativeWindow()->StartSystemMove();
 }
 
-void TZyrafkowo::ImgLogoClick(TPersistent*) { Application->Platform().OpenAddress(WebAddress); }
+void TZyrafkowo::ImgLogoClick(TPersistent*) {
+  if (Host() != nullptr) Host()->Platform().OpenAddress(WebAddress);
+}
 
-void TZyrafkowo::PkMiniClick(TPersistent*) { Application->Minimize(); }
+void TZyrafkowo::PkMiniClick(TPersistent*) {
+  if (Host() != nullptr) Host()->Minimize();
+}
 void TZyrafkowo::PkMiniMouseEnter(TPersistent*) { ShowSkinItem(*PkMini, "min1"); }
 void TZyrafkowo::PkMiniMouseLeave(TPersistent*) { ShowSkinItem(*PkMini, "min0"); }
 

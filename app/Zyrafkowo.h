@@ -61,7 +61,6 @@ class TZyrafkowo : public TForm {
   void PkXClick(TPersistent* sender);
   void PkXMouseEnter(TPersistent* sender);
   void PkXMouseLeave(TPersistent* sender);
-  void Evaluate(TPersistent* sender);
 
  private:
   // Shows the store's item `name`, a bitmap file, in the picture control.

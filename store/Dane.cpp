@@ -2,12 +2,13 @@
 #include "store/Dane.h"
 
 #include "calc/NumberText.h"
-#include "ui/LocaleText.h"
-#include "ui/Publish.h"
+#include "core/LocaleText.h"
+#include "core/Publish.h"
 
-TDane::TDane(TComponent* owner) : TComponent(owner), storedItems_(new TDaneItems(this)) {}
+TDane::TDane(TComponent* owner)
+    : TComponent(owner), storedItems_(std::make_unique<TDaneItems>(this)) {}
 
-TDane::~TDane() { delete storedItems_; }
+TDane::~TDane() = default;
 
 const ClassInfo& TDane::StaticClass() {
   static const ClassInfo info =

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/Component.h"
+#include "core/Event.h"
 #include "store/DaneItems.h"
-#include "ui/Component.h"
-#include "ui/Event.h"
 
 using TmxExtractError =
     TEvent<void(TPersistent* sender, const std::string& path, const std::string& fileName)>;
@@ -23,7 +24,7 @@ class TDane : public TComponent {
   static const ClassInfo& StaticClass();
   const ClassInfo& Class() const override { return StaticClass(); }
 
-  TDaneItems* StoredItems() const { return storedItems_; }
+  TDaneItems* StoredItems() const { return storedItems_.get(); }
   // Empties this store's collection, then adds a copy (tag and data) of each item of `items`.
   void SetStoredItems(const TDaneItems* items) { storedItems_->Assign(items); }
 
@@ -52,7 +53,7 @@ class TDane : public TComponent {
   TmxAfterExtract OnAfterExtract;
 
  private:
-  TDaneItems* storedItems_;
+  std::unique_ptr<TDaneItems> storedItems_;
   std::int32_t left_ = 0;
   std::int32_t top_ = 0;
 };

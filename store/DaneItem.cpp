@@ -3,12 +3,12 @@
 
 #include <utility>
 
+#include "core/Errors.h"
+#include "core/LocaleText.h"
+#include "core/Publish.h"
+#include "core/ZlibStreams.h"
 #include "store/Dane.h"
 #include "store/DaneError.h"
-#include "ui/Errors.h"
-#include "ui/LocaleText.h"
-#include "ui/Publish.h"
-#include "ui/ZlibStreams.h"
 
 namespace {
 

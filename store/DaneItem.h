@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Collection.h"
-#include "ui/Event.h"
-#include "ui/Stream.h"
+#include "core/Collection.h"
+#include "core/Event.h"
+#include "core/Stream.h"
 
 enum TCompressionLevel : std::uint8_t { clNone, clFastest, clDefault, clMax };
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/Collection.h"
 #include "store/DaneItem.h"
-#include "ui/Collection.h"
 
 class TDaneItems : public TCollection {
  public:

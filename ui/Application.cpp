@@ -1,23 +1,16 @@
 // The application object and its error box.
 #include "ui/Application.h"
 
-#include "ui/DescriptionReader.h"
+#include "core/AsciiCase.h"
+#include "core/DescriptionReader.h"
+#include "core/Errors.h"
 #include "ui/ErrorBoxText.h"
-#include "ui/Errors.h"
-
-TApplication* Application = nullptr;
-
-TApplication::TApplication(TPlatform& platform) : platform_(platform) { Application = this; }
-
-TApplication::~TApplication() {
-  mainForm_.reset();
-  if (Application == this) Application = nullptr;
-}
 
 void TApplication::Create(TForm& form) {
+  form.SetHost(this);
   // A form's description is the program's resource named after its class, in capitals.
   std::string name = form.ClassName();
-  for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  for (char& c : name) c = AsciiUpperCase(c);
   const std::string description = platform_.Resource(name);
   if (description.empty()) throw EReadError("Resource " + name + " not found");
   ReadDescription(description, form, form.Classes());
@@ -34,6 +27,10 @@ void TApplication::HandleException(const std::exception& error) {
   if (mainForm_ != nullptr) mainForm_->ReleaseMouseCapture();
   if (RestoreFloatingPoint) RestoreFloatingPoint();
   platform_.ShowErrorBox(Title, ErrorBoxText(error.what()));
+}
+
+void TApplication::FormClosed(TForm& form) {
+  if (&form == mainForm_.get()) Terminate();
 }
 
 void TApplication::Minimize() {

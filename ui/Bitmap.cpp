@@ -4,16 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "core/LittleEndian.h"
+
 namespace {
 
 [[noreturn]] void Invalid(const std::string& why) {
   throw EInvalidGraphic("Bitmap image is not valid: " + why);
 }
-
-std::uint32_t Read16(const std::uint8_t* at) {
-  return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8;
-}
-std::uint32_t Read32(const std::uint8_t* at) { return Read16(at) | Read16(at + 2) << 16; }
 
 // The file header (14 bytes) and the information header (at least the 40-byte one).
 constexpr std::size_t FileHeaderSize = 14;
@@ -30,13 +27,13 @@ void TBitmap::LoadFromStream(TStream& stream) {
   std::uint8_t header[FileHeaderSize + InfoHeaderSize];
   stream.ReadBuffer(header, sizeof header);
   if (header[0] != 'B' || header[1] != 'M') Invalid("no \"BM\" signature");
-  const std::uint32_t pixelOffset = Read32(header + 10);
+  const std::uint32_t pixelOffset = ReadUInt32LE(header + 10);
   const std::uint8_t* info = header + FileHeaderSize;
-  const std::uint32_t infoSize = Read32(info);
-  const auto width = static_cast<std::int32_t>(Read32(info + 4));
-  const auto height = static_cast<std::int32_t>(Read32(info + 8));
-  const std::uint32_t bitCount = Read16(info + 14);
-  const std::uint32_t compression = Read32(info + 16);
+  const std::uint32_t infoSize = ReadUInt32LE(info);
+  const auto width = static_cast<std::int32_t>(ReadUInt32LE(info + 4));
+  const auto height = static_cast<std::int32_t>(ReadUInt32LE(info + 8));
+  const std::uint32_t bitCount = ReadUInt16LE(info + 14);
+  const std::uint32_t compression = ReadUInt32LE(info + 16);
   if (infoSize < InfoHeaderSize)
     Invalid("an information header of " + std::to_string(infoSize) + " bytes");
   if (compression != 0) Invalid("compressed pixels");

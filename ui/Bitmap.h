@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/Stream.h"
+#include "core/Stream.h"
 
 // A stream that holds no bitmap this program can read: the message says what is wrong.
 class EInvalidGraphic : public std::runtime_error {

@@ -1,8 +1,8 @@
 // Windowless controls: rectangles, clicks, and how each kind paints.
 #include "ui/Controls.h"
 
+#include "core/Publish.h"
 #include "ui/Form.h"
-#include "ui/Publish.h"
 
 const ClassInfo& TControl::StaticClass() {
   static const ClassInfo info =
@@ -149,9 +149,7 @@ void TSpeedButton::MouseLeave() {
   TControl::MouseLeave();
 }
 
-TLabel::TLabel(TComponent* owner) : TControl(owner), font_(new TFont) {}
-
-TLabel::~TLabel() { delete font_; }
+TLabel::TLabel(TComponent* owner) : TControl(owner), font_(std::make_unique<TFont>()) {}
 
 const ClassInfo& TLabel::StaticClass() {
   static const ClassInfo info =

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/Component.h"
+#include "core/Event.h"
 #include "ui/Bitmap.h"
-#include "ui/Component.h"
-#include "ui/Event.h"
 #include "ui/Font.h"
 #include "ui/Platform.h"
 #include "ui/TextLayout.h"
@@ -112,6 +113,7 @@ class TSpeedButton : public TControl {
   static const ClassInfo& StaticClass();
   const ClassInfo& Class() const override { return StaticClass(); }
 
+  // Read and kept, never used: every speed button here is flat.
   bool Flat() const { return flat_; }
   void SetFlat(bool flat) { flat_ = flat; }
   bool Hot() const { return hot_; }
@@ -138,17 +140,17 @@ class TSpeedButton : public TControl {
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* owner);
-  ~TLabel() override;
   static const ClassInfo& StaticClass();
   const ClassInfo& Class() const override { return StaticClass(); }
 
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  TFont* Font() const { return font_; }
+  TFont* Font() const { return font_.get(); }
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
   TTextVerticalLayout Layout() const { return layout_; }
   void SetLayout(TTextVerticalLayout layout) { layout_ = layout; }
+  // Read and kept, never used: a label keeps the size its description gives it.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
   bool WordWrap() const { return wordWrap_; }
@@ -160,7 +162,7 @@ class TLabel : public TControl {
 
  private:
   std::string caption_;
-  TFont* font_;
+  std::unique_ptr<TFont> font_;
   TAlignment alignment_ = TAlignment::taLeftJustify;
   TTextVerticalLayout layout_ = TTextVerticalLayout::tlTop;
   bool autoSize_ = true;

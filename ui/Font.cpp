@@ -1,7 +1,7 @@
 // The font's published properties, and colours as the canvas takes them.
 #include "ui/Font.h"
 
-#include "ui/Publish.h"
+#include "core/Publish.h"
 
 const ClassInfo& TFont::StaticClass() {
   static const ClassInfo info = Publish<TFont>("TFont", TPersistent::StaticClass())

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Persistent.h"
+#include "core/Persistent.h"
 #include "ui/Platform.h"
 
 enum TFontStyle : std::uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -3,29 +3,21 @@
 
 #include <algorithm>
 
-#include "ui/Application.h"
-#include "ui/Publish.h"
+#include "core/Publish.h"
 
-namespace {
-
-// Runs one of the window's events; an exception that leaves it goes to the application's error
-// box, and the program goes on.
-template <typename Event>
-void Guarded(Event&& event) {
+template <typename Work>
+void TForm::Guarded(Work&& work) {
   try {
-    event();
+    work();
   } catch (const std::exception& error) {
-    if (Application == nullptr) throw;
-    Application->HandleException(error);
+    if (host_ == nullptr) throw;
+    host_->HandleException(error);
   }
 }
-
-}  // namespace
 
 TForm::~TForm() {
   // The controls go first, while the form they tell about repaints still stands.
   while (!Components().empty()) delete Components().back();
-  delete font_;
 }
 
 const ClassInfo& TForm::StaticClass() {
@@ -126,7 +118,7 @@ void TForm::Close() {
   hover_ = nullptr;
   captured_ = nullptr;
   if (window_ != nullptr) window_->Destroy();
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+  if (host_ != nullptr) host_->FormClosed(*this);
 }
 
 void TForm::Paint(TCanvas& canvas) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ClassInfo.h"
+#include "core/ClassInfo.h"
 #include "ui/Controls.h"
+#include "ui/FormHost.h"
 #include "ui/Platform.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
@@ -17,13 +18,15 @@ using TKeyPressEvent = TEvent<void(TPersistent* sender, char& key)>;
 
 class TForm : public TComponent, public TWindowEvents {
  public:
-  explicit TForm(TComponent* owner) : TComponent(owner), font_(new TFont) {}
+  explicit TForm(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {}
   ~TForm() override;
   static const ClassInfo& StaticClass();
   const ClassInfo& Class() const override { return StaticClass(); }
 
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption) { caption_ = caption; }
+  // Read from the description and kept, never used: every native window is a popup without
+  // frame, caption bar or system menu.
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
   std::int32_t ClientWidth() const { return clientWidth_; }
@@ -41,9 +44,14 @@ class TForm : public TComponent, public TWindowEvents {
   void SetTransparentColorValue(std::int32_t color) { transparentColorValue_ = color; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
-  TFont* Font() const { return font_; }
+  TFont* Font() const { return font_.get(); }
+  // Read and kept, never used: the layout is in pixels and is not scaled to the screen's density.
   std::int32_t PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(std::int32_t pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+  // The program that shows the form; a form without one lets errors of its handlers propagate.
+  TFormHost* Host() const { return host_; }
+  void SetHost(TFormHost* host) { host_ = host; }
 
   // The classes that the form's description may create.
   virtual const ClassRegistry& Classes() const;
@@ -65,11 +73,11 @@ class TForm : public TComponent, public TWindowEvents {
   void Invalidate();
   // Gives up the mouse: the control that held it gets no release.
   void ReleaseMouseCapture();
-  // Closes the form: the native window goes; the application ends with its main form.
+  // Closes the form: the native window goes, and the host is told.
   void Close();
   bool ColourKeyApplied() const { return colourKeyApplied_; }
 
-  // The window's events, each run inside the application's error handling.
+  // The window's events; an error that leaves one goes to the host.
   void Paint(TCanvas& canvas) override;
   void MouseMove(int x, int y) override;
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
@@ -82,6 +90,9 @@ class TForm : public TComponent, public TWindowEvents {
   TKeyPressEvent OnKeyPress;
 
  private:
+  // Runs a handler's work; an error that leaves it goes to the host, and the program goes on.
+  template <typename Work>
+  void Guarded(Work&& work);
   void SizeToControls();
   void SetHover(TControl* control);
 
@@ -94,11 +105,12 @@ class TForm : public TComponent, public TWindowEvents {
   bool transparentColor_ = false;
   std::int32_t transparentColorValue_ = 0;
   TPosition position_ = TPosition::poDesigned;
-  TFont* font_;
+  std::unique_ptr<TFont> font_;
   std::int32_t pixelsPerInch_ = 96;
 
   std::unique_ptr<TNativeWindow> window_;
   TPlatform* platform_ = nullptr;
+  TFormHost* host_ = nullptr;
   bool shown_ = false;
   bool colourKeyApplied_ = false;
   TControl* hover_ = nullptr;     // the control under the pointer

@@ -1,6 +1,12 @@
 // What the widget layer needs of the system, and nothing more: it exists so that the code that
-// builds and runs the window names no windowing API. ui/win32/ implements it on Windows; the
-// tests implement it with a double that records what would be shown.
+// builds and runs the window names no windowing API. Each shell under platform/ implements it;
+// the tests implement it with a double that records what would be shown.
+//
+// Three calls may end before the user has acted, because a shell may be unable to block (a browser
+// never can): the error box, the system move and the message loop. The portable code is
+// correct either way: it does nothing after these calls that depends on what the user did. While
+// an error box is open nothing else of the program may react; keeping every other input from the
+// program until OK is the job of the shell that shows the box.
 #pragma once
 
 #include <cstdint>
@@ -88,7 +94,8 @@ class TNativeWindow {
   virtual void SetCursor(TCursor cursor) = 0;
   // Cuts every pixel of `colour` out of the window; false when the system cannot.
   virtual bool ApplyColourKey(TRgb colour) = 0;
-  // The system's move of the window with the pointer, as by a caption bar; returns when it ends.
+  // The system's move of the window with the pointer, as by a caption bar. May return at once,
+  // the move going on without the program, or only when it has ended.
   virtual void StartSystemMove() = 0;
   virtual void Minimise() = 0;
   virtual void Destroy() = 0;
@@ -97,19 +104,22 @@ class TNativeWindow {
 class TPlatform {
  public:
   virtual ~TPlatform() = default;
+  // The platform's own preparations, before any window: the first step of the program.
+  virtual void Initialize() {}
   // The window's class is named after the form's class.
   virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                             const std::string& caption,
                                                             TWindowEvents& events) = 0;
   virtual TRect PrimaryScreen() const = 0;
   virtual TRect VirtualDesktop() const = 0;
-  // The modal error box: a stop icon, one OK button.
+  // The modal error box: a stop icon, one OK button. May return before OK is pressed (see above).
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
   // Opens an address with the shell; the result is not reported.
   virtual void OpenAddress(const std::string& address) = 0;
   // Reads a resource of the program file by name, as raw bytes; empty when there is none.
   virtual std::string Resource(const std::string& name) = 0;
-  // Runs the message loop until Quit; gives the exit code.
+  // Runs the message loop until Quit and gives the exit code. A shell that cannot block (a browser)
+  // leaves without returning, the program's objects kept where they are, and lives on in events.
   virtual int Run() = 0;
   virtual void Quit(int exitCode) = 0;
 };

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tests/unit/ui/SampleClasses.h"
-#include "ui/BinaryDescription.h"
-#include "ui/DescriptionReader.h"
-#include "ui/DescriptionWriter.h"
-#include "ui/Errors.h"
+#include "core/BinaryDescription.h"
+#include "core/DescriptionReader.h"
+#include "core/DescriptionWriter.h"
+#include "core/Errors.h"
+#include "tests/unit/core/SampleClasses.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

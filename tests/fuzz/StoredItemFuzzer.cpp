@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Errors.h"
+#include "core/ZlibStreams.h"
 #include "store/Dane.h"
-#include "ui/Errors.h"
-#include "ui/ZlibStreams.h"
 
 namespace {
 

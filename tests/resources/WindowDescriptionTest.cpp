@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BinaryDescription.h"
+#include "core/LittleEndian.h"
 #include "store/Dane.h"
-#include "ui/BinaryDescription.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ const Value* Find(const std::vector<PropertyEntry>& entries, const std::string& 
 }
 
 std::int32_t LittleEndian32(const std::string& bytes, std::size_t at) {
-  return static_cast<std::int32_t>(std::uint32_t{static_cast<std::uint8_t>(bytes[at])} |
-                                   std::uint32_t{static_cast<std::uint8_t>(bytes[at + 1])} << 8 |
-                                   std::uint32_t{static_cast<std::uint8_t>(bytes[at + 2])} << 16 |
-                                   std::uint32_t{static_cast<std::uint8_t>(bytes[at + 3])} << 24);
+  return static_cast<std::int32_t>(ReadUInt32LE(bytes.data() + at));
 }
 
 TEST(WindowDescription, HoldsTheWindowsComponentsInCreationOrder) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/LittleEndian.h"
+
 Bytes ReadSkinFile(const std::string& name) {
   const std::string path = std::string(SKIN_FOLDER) + "/" + name;
   std::ifstream file(path, std::ios::binary);
@@ -15,11 +17,12 @@ Bytes ReadSkinFile(const std::string& name) {
 
 std::uint16_t U16At(const Bytes& bytes, std::size_t offset) {
   if (offset + 2 > bytes.size()) throw std::out_of_range("a field past the end of the file");
-  return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+  return ReadUInt16LE(bytes.data() + offset);
 }
 
 std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {
-  return U16At(bytes, offset) | static_cast<std::uint32_t>(U16At(bytes, offset + 2)) << 16;
+  if (offset + 4 > bytes.size()) throw std::out_of_range("a field past the end of the file");
+  return ReadUInt32LE(bytes.data() + offset);
 }
 
 std::int32_t I32At(const Bytes& bytes, std::size_t offset) {

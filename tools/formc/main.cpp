@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/formc/TextDescription.h"
-#include "ui/BinaryDescription.h"
+#include "core/BinaryDescription.h"
+#include "core/TextDescription.h"
 
 namespace {
 

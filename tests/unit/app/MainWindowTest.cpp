@@ -21,7 +21,6 @@ class MainWindow : public testing::Test {
  protected:
   void SetUp() override {
     application.Initialize();
-    application.MainFormOnTaskbar = true;
     application.Title = "Liczmanek";
     application.RestoreFloatingPoint = SetArithmeticEnvironment;
     application.CreateForm(Zyrafkowo);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Errors.h"
+#include "core/ZlibStreams.h"
 #include "store/Dane.h"
 #include "tests/unit/store/StoreFixtures.h"
-#include "ui/Errors.h"
-#include "ui/ZlibStreams.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Errors.h"
 #include "store/Dane.h"
 #include "store/DaneError.h"
 #include "tests/unit/store/StoreFixtures.h"
-#include "ui/Errors.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "core/BinaryDescription.h"
+#include "core/DescriptionReader.h"
+#include "core/DescriptionWriter.h"
+#include "core/Errors.h"
+#include "core/Publish.h"
+#include "core/TextDescription.h"
 #include "store/Dane.h"
 #include "tests/unit/store/StoreFixtures.h"
-#include "tools/formc/TextDescription.h"
-#include "ui/BinaryDescription.h"
-#include "ui/DescriptionReader.h"
-#include "ui/DescriptionWriter.h"
-#include "ui/Errors.h"
-#include "ui/Publish.h"
 
 namespace {
 

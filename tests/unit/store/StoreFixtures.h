@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Stream.h"
 #include "store/Dane.h"
-#include "ui/Stream.h"
 
 // A bitmap-like content of `size` bytes: compressible, and the same on every run.
 std::string Content(std::size_t size, unsigned seed = 1);

@@ -1,0 +1,178 @@
+// The native window: its class, its styles, the colour key, and its messages.
+#include "platform/win32/Win32Window.h"
+
+#include "platform/win32/GdiCanvas.h"
+#include "platform/win32/SystemFunction.h"
+
+namespace {
+
+// The pointer's position in the client area, from a mouse message.
+int X(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+// The system's move as by the caption bar: SC_MOVE with HTCAPTION in its low bits.
+constexpr WPARAM MoveByCaption = 0xF012;
+
+}  // namespace
+
+TWin32Window::TWin32Window(const std::string& className, const std::string& caption,
+                           TWindowEvents& events)
+    : events_(events) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = WindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, "MAINICON");
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = className.c_str();
+  RegisterClassExA(&windowClass);
+  handle_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, className.c_str(), caption.c_str(),
+                            WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
+}
+
+TWin32Window::~TWin32Window() { Destroy(); }
+
+LRESULT CALLBACK TWin32Window::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (self == nullptr || self->handle_ == nullptr)
+    return DefWindowProcA(window, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_MOUSEMOVE:
+      if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+      }
+      events_.MouseMove(X(lParam), Y(lParam));
+      return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      events_.MouseLeave();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      events_.MouseDown(TMouseButton::mbLeft, X(lParam), Y(lParam), message == WM_LBUTTONDBLCLK);
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      events_.MouseDown(TMouseButton::mbRight, X(lParam), Y(lParam), message == WM_RBUTTONDBLCLK);
+      return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+      events_.MouseDown(TMouseButton::mbMiddle, X(lParam), Y(lParam), message == WM_MBUTTONDBLCLK);
+      return 0;
+    case WM_LBUTTONUP:
+      events_.MouseUp(TMouseButton::mbLeft, X(lParam), Y(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      events_.MouseUp(TMouseButton::mbRight, X(lParam), Y(lParam));
+      return 0;
+    case WM_MBUTTONUP:
+      events_.MouseUp(TMouseButton::mbMiddle, X(lParam), Y(lParam));
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) {
+        ::SetCursor(LoadCursor(nullptr, cursor_ == TCursor::crHandPoint ? IDC_HAND : IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_CHAR: {
+      char key = static_cast<char>(wParam);
+      events_.KeyPress(key);
+      return 0;
+    }
+    case WM_CLOSE:
+      events_.CloseQuery();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(handle_, message, wParam, lParam);
+}
+
+void TWin32Window::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(handle_, &paint);
+  RECT client;
+  GetClientRect(handle_, &client);
+  // Painted off screen first and copied whole: nothing flickers, nothing stays unpainted.
+  HDC buffer = CreateCompatibleDC(screen);
+  HBITMAP surface = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ previous = SelectObject(buffer, surface);
+  TGdiCanvas canvas(buffer, handle_);
+  events_.Paint(canvas);
+  SelectClipRgn(buffer, nullptr);
+  BitBlt(screen, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, previous);
+  DeleteObject(surface);
+  DeleteDC(buffer);
+  EndPaint(handle_, &paint);
+}
+
+void TWin32Window::SetBounds(const TRect& bounds) {
+  SetWindowPos(handle_, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TRect TWin32Window::Bounds() const {
+  RECT area{};
+  GetWindowRect(handle_, &area);
+  return TRect{area.left, area.top, area.right, area.bottom};
+}
+
+void TWin32Window::Show() {
+  ShowWindow(handle_, SW_SHOW);
+  UpdateWindow(handle_);
+}
+
+void TWin32Window::Invalidate() {
+  if (handle_ != nullptr) InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void TWin32Window::CaptureMouse() { SetCapture(handle_); }
+void TWin32Window::ReleaseMouse() { ReleaseCapture(); }
+
+void TWin32Window::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  ::SetCursor(LoadCursor(nullptr, cursor_ == TCursor::crHandPoint ? IDC_HAND : IDC_ARROW));
+}
+
+bool TWin32Window::ApplyColourKey(TRgb colour) {
+  // Looked up by name: a system without layered windows shows the window as a rectangle.
+  using SetLayeredWindowAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+  const auto set = SystemFunction<SetLayeredWindowAttributes>(GetModuleHandleA("user32.dll"),
+                                                              "SetLayeredWindowAttributes");
+  if (set == nullptr) return false;
+  const LONG_PTR style = GetWindowLongPtrA(handle_, GWL_EXSTYLE);
+  if ((style & WS_EX_LAYERED) == 0) SetWindowLongPtrA(handle_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+  return set(handle_, ColourReference(colour), 255, LWA_COLORKEY) != FALSE;
+}
+
+void TWin32Window::StartSystemMove() {
+  ReleaseCapture();
+  SendMessageA(handle_, WM_SYSCOMMAND, MoveByCaption, 0);
+}
+
+void TWin32Window::Minimise() { ShowWindow(handle_, SW_MINIMIZE); }
+
+void TWin32Window::Destroy() {
+  if (handle_ == nullptr) return;
+  HWND handle = handle_;
+  handle_ = nullptr;
+  DestroyWindow(handle);
+}

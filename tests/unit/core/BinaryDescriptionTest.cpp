@@ -1,0 +1,128 @@
+// The binary form of a window description: its bytes, round trips, and damaged input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/BinaryDescription.h"
+#include "core/Errors.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// One object with a value of every kind and one child.
+ObjectDescription Sample() {
+  ObjectDescription child{"TChild", "", {{"Tag", Value::OfInteger(-129)}}, {}};
+  return ObjectDescription{
+      "TRoot",
+      "Root",
+      {
+          {"Small", Value::OfInteger(-5)},
+          {"Medium", Value::OfInteger(430)},
+          {"Large", Value::OfInteger(8794333)},
+          {"Caption", Value::OfString("Zy\xB3")},
+          {"Kind", Value::OfIdentifier("clMax")},
+          {"Font.Style", Value::OfSet({"fsBold", "fsItalic"})},
+          {"StoredItem", Value::OfBinary("\x01\x00\x00\x00\x78"s)},
+          {"Items", Value::OfCollection({{{"Name", Value::OfString("a")}}, {}})},
+      },
+      {child},
+  };
+}
+
+const std::string SampleBytes =
+    "RWD1"
+    "\x05TRoot\x04Root"
+    "\x05Small\x01\xFB"
+    "\x06Medium\x02\xAE\x01"
+    "\x05Large\x03\xDD\x30\x86\x00"
+    "\x07"
+    "Caption\x04\x03\x00\x00\x00Zy\xB3"
+    "\x04Kind\x05\x05"
+    "clMax"
+    "\x0A"
+    "Font.Style\x06\x06"
+    "fsBold\x08"
+    "fsItalic\x00"
+    "\x0AStoredItem\x0A\x05\x00\x00\x00\x01\x00\x00\x00\x78"
+    "\x05Items\x07\x01\x04Name\x04\x01\x00\x00\x00"
+    "a\x00\x01\x00\x00"
+    "\x00"
+    "\x06TChild\x00\x03Tag\x02\x7F\xFF\x00\x00"
+    "\x00"s;
+
+TEST(BinaryDescription, WritesEveryValueKindAsDocumented) {
+  EXPECT_EQ(EncodeDescription(Sample()), SampleBytes);
+}
+
+TEST(BinaryDescription, ReadsBackWhatItWrote) {
+  EXPECT_EQ(ParseDescription(SampleBytes), Sample());
+}
+
+TEST(BinaryDescription, EveryCutShortDescriptionFails) {
+  for (std::size_t length = 0; length < SampleBytes.size(); ++length) {
+    EXPECT_THROW(ParseDescription(SampleBytes.substr(0, length)), EReadError) << length;
+  }
+}
+
+struct BadCase {
+  std::string bytes;
+  std::string message;
+};
+
+class DamagedDescription : public testing::TestWithParam<BadCase> {};
+
+TEST_P(DamagedDescription, FailsSayingWhatIsWrong) {
+  try {
+    ParseDescription(GetParam().bytes);
+    FAIL() << "read a damaged description";
+  } catch (const EReadError& error) {
+    EXPECT_EQ(error.what(), GetParam().message);
+  }
+}
+
+std::string Nested(int depth) {
+  std::string bytes = "RWD1";
+  for (int i = 0; i < depth; ++i) bytes += "\x01T\x00\x00"s;
+  for (int i = 0; i < depth; ++i) bytes += '\0';
+  return bytes;
+}
+
+const BadCase DamagedCases[] = {
+    {"TPF0\x01T\x00\x00\x00"s, "Invalid window description: wrong signature"},
+    {"RW"s, "Stream read error"},
+    {"RWD1\x01T\x00\x01P\x04\xFF\xFF\x00\x00"s, "Stream read error"},
+    {"RWD1\x01T\x00\x01P\x04\xFF\xFF\xFF\xFF\x00\x00"s,
+     "Invalid window description: negative length -1"},
+    {"RWD1\x01T\x00\x01P\x0A\x00\x00\x00\x10"s, "Stream read error"},
+    {"RWD1\x01T\x00\x01P\x09\x00\x00"s, "Invalid window description: unknown value type 9 of P"},
+    {"RWD1\x01T\x00\x01P\x07\x02\x00\x00\x00"s, "Invalid window description: bad item marker in P"},
+    {"RWD1\x01T\x00\x00\x00!"s,
+     "Invalid window description: bytes after the end of the root object"},
+    {"RWD1\x01"
+     "1\x00\x00\x00"s,
+     "Invalid window description: bad class name '1'"},
+    {"RWD1\x01T\x01-\x00\x00"s, "Invalid window description: bad object name '-'"},
+    {"RWD1\x01T\x00\x02P.\x01\x00\x00\x00"s, "Invalid window description: bad property name 'P.'"},
+    {"RWD1\x01T\x00\x01P\x05\x01 \x00\x00"s, "Invalid window description: bad identifier ' '"},
+    {"RWD1\x01T\x00\x00\x00\x00"s,
+     "Invalid window description: bytes after the end of the root object"},
+    {Nested(33), "Invalid window description: nested deeper than 32 levels"},
+};
+INSTANTIATE_TEST_SUITE_P(BinaryDescription, DamagedDescription, testing::ValuesIn(DamagedCases));
+
+TEST(BinaryDescription, NestingUpToTheLimitIsRead) {
+  EXPECT_NO_THROW(ParseDescription(Nested(32)));
+}
+
+TEST(BinaryDescription, RefusesToWriteWhatItCouldNotRead) {
+  ObjectDescription description{"TRoot", "", {{"Bad name", Value::OfInteger(1)}}, {}};
+  EXPECT_THROW(EncodeDescription(description), EWriteError);
+  description.properties = {{"P", Value::OfIdentifier("two words")}};
+  EXPECT_THROW(EncodeDescription(description), EWriteError);
+  description.properties.clear();
+  description.className = "";
+  EXPECT_THROW(EncodeDescription(description), EWriteError);
+}
+
+}  // namespace
