@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/BinaryDescription.h"
 
@@ -21,8 +22,8 @@ int HexDigit(char c) {
 
 class TextParser {
  public:
-  TextParser(std::string_view text, const std::filesystem::path& directory)
-      : text_(text), directory_(directory) {}
+  TextParser(std::string_view text, const TextFileReader& readFile)
+      : text_(text), readFile_(readFile) {}
 
   ObjectDescription Description() {
     ObjectDescription root = Object(1);
@@ -226,11 +227,9 @@ class TextParser {
   }
 
   std::string FileBytes(const std::string& name) {
-    std::ifstream file(directory_ / name, std::ios::binary);
-    if (!file) Fail("cannot read the file '" + name + "'");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    std::optional<std::string> bytes = readFile_(name);
+    if (!bytes) Fail("cannot read the file '" + name + "'");
+    return std::move(*bytes);
   }
 
   std::vector<std::vector<PropertyEntry>> Items(int depth) {
@@ -247,7 +246,7 @@ class TextParser {
   }
 
   std::string_view text_;
-  std::filesystem::path directory_;
+  const TextFileReader& readFile_;
   std::size_t position_ = 0;
   int line_ = 1;
 };
@@ -344,9 +343,19 @@ class TextWriter {
 
 }  // namespace
 
+ObjectDescription ParseTextDescription(std::string_view text, const TextFileReader& readFile) {
+  return TextParser(text, readFile).Description();
+}
+
 ObjectDescription ParseTextDescription(std::string_view text,
                                        const std::filesystem::path& directory) {
-  return TextParser(text, directory).Description();
+  return ParseTextDescription(text, [&](const std::string& name) -> std::optional<std::string> {
+    std::ifstream file(directory / name, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  });
 }
 
 std::string TextOfDescription(const ObjectDescription& description) {

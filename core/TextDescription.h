@@ -20,6 +20,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +33,12 @@ class ETextError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The bytes of a file that the text names with `file`; nothing when it cannot be read.
+using TextFileReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+// Reads the text form, taking the bytes of the files named by `file` from the reader.
+ObjectDescription ParseTextDescription(std::string_view text, const TextFileReader& readFile);
 
 // Reads the text form; files named by `file` are read from `directory`.
 ObjectDescription ParseTextDescription(std::string_view text,

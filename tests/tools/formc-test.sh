@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs formc (the command given as arguments) on the sample description: compiling, dumping and
-# compiling the dump again give the same bytes; bad input fails with status 1 and a message.
+# compiling the dump again give the same bytes; the layout lists the components' rectangles; bad
+# input fails with status 1 and a message.
 set -u
 sample=$(dirname "$0")/formc-sample
 work=$(mktemp -d)
@@ -17,6 +18,12 @@ fail() {
 cmp -s "$work/first.bin" "$work/second.bin" || fail "the dump compiles to other bytes"
 grep -q "Payload = {" "$work/dump.txt" || fail "the dump has no payload"
 head -c 4 "$work/first.bin" | grep -q '^RWD1$' || fail "no signature"
+
+# The layout of the text and of its binary form: the children's rectangles, files not needed.
+[ "$("$@" layout "$sample/sample.txt")" = "Panel 12 0 0 0" ] || fail "the text's layout is not 'Panel 12 0 0 0'"
+[ "$("$@" layout "$work/first.bin")" = "Panel 12 0 0 0" ] || fail "the binary's layout is not 'Panel 12 0 0 0'"
+sed 's/payload.bin/missing.bin/' "$sample/sample.txt" >"$work/no-file.txt"
+"$@" layout "$work/no-file.txt" >/dev/null || fail "the layout of a text whose file is missing"
 
 printf 'object T\n  P = [a b]\nend\n' >"$work/bad.txt"
 "$@" compile "$work/bad.txt" "$work/bad.bin" 2>"$work/message"

@@ -1,5 +1,5 @@
-// formc: compiles the text form of a window description into its binary form, and dumps a binary
-// description as text.
+// formc: compiles the text form of a window description into its binary form, dumps a binary
+// description as text, and lists where a description puts its components.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/BinaryDescription.h"
+#include "core/DescriptionBounds.h"
 #include "core/TextDescription.h"
 
 namespace {
@@ -30,7 +31,9 @@ int Usage() {
                "                                          of 'file' taken from FILES, else from\n"
                "                                          beside TEXT)\n"
                "       formc dump BINARY [TEXT]           (binary form to text form; standard\n"
-               "                                          output without TEXT)\n";
+               "                                          output without TEXT)\n"
+               "       formc layout TEXT|BINARY           (each component: name left top width\n"
+               "                                          height, in pixels; files not read)\n";
   return 2;
 }
 
@@ -46,6 +49,18 @@ int main(int argc, char** argv) {
           argc == 5 ? std::filesystem::path(argv[4]) : std::filesystem::path(input).parent_path();
       const ObjectDescription description = ParseTextDescription(ReadFile(input), files);
       WriteFile(argv[3], EncodeDescription(description));
+      return 0;
+    }
+    if (command == "layout" && argc == 3) {
+      const std::string bytes = ReadFile(input);
+      const ObjectDescription description =
+          bytes.starts_with(DescriptionSignature)
+              ? ParseDescription(bytes)
+              : ParseTextDescription(bytes, [](const std::string&) { return std::string(); });
+      for (const ObjectBounds& bounds : ChildBounds(description)) {
+        std::cout << bounds.Name << ' ' << bounds.Left << ' ' << bounds.Top << ' ' << bounds.Width
+                  << ' ' << bounds.Height << '\n';
+      }
       return 0;
     }
     if (command == "dump" && (argc == 3 || argc == 4)) {

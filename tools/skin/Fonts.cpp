@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFontFolder = DEJAVU_FONT_FOLDER "/";
 
 // The FreeType library behind the faces; like them it lives as long as the program.
 FT_Library FreeTypeLibrary() {

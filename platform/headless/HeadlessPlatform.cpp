@@ -1,0 +1,126 @@
+// The shell's loop: tokens become clicks, the display is printed after each, and the picture is
+// painted at the end.
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/EmbeddedResources.h"
+#include "app/Zyrafkowo.h"
+#include "calc/Keys.h"
+#include "core/BinaryDescription.h"
+#include "core/DescriptionBounds.h"
+#include "platform/raster/Png.h"
+#include "platform/raster/RasterCanvas.h"
+
+namespace {
+
+// The component of the window that is each key of the calculator.
+std::string ComponentOfKey(Key key) {
+  switch (key) {
+    case Key::Comma:
+      return "PkK";
+    case Key::Backspace:
+      return "PkUsun";
+    case Key::Clear:
+      return "PkWyczysc";
+    case Key::Multiply:
+      return "PkMnoz";
+    case Key::Divide:
+      return "PkDziel";
+    case Key::Subtract:
+      return "PkMinus";
+    case Key::Add:
+      return "PkPlus";
+    case Key::Equals:
+      return "PkWynik";
+    case Key::Sign:
+      return "PkZnak";
+    default:
+      return "Pk" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::Digit0));
+  }
+}
+
+}  // namespace
+
+THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
+                                     std::ostream& errors, TTextFace& face,
+                                     std::optional<std::string> pictureFile)
+    : input_(input),
+      output_(output),
+      errors_(errors),
+      face_(face),
+      pictureFile_(std::move(pictureFile)),
+      description_(ParseDescription(EmbeddedResource("TZYRAFKOWO"))) {}
+
+std::unique_ptr<TNativeWindow> THeadlessPlatform::CreateNativeWindow(const std::string&,
+                                                                     const std::string&,
+                                                                     TWindowEvents& events) {
+  auto window = std::make_unique<THeadlessWindow>(events);
+  window_ = window.get();
+  return window;
+}
+
+void THeadlessPlatform::ShowErrorBox(const std::string&, const std::string& text) {
+  output_ << "! " << text << '\n';
+}
+
+void THeadlessPlatform::OpenAddress(const std::string& address) {
+  errors_ << "liczmanek-headless: would open " << address << '\n';
+}
+
+std::string THeadlessPlatform::Resource(const std::string& name) { return EmbeddedResource(name); }
+
+void THeadlessPlatform::Quit(int exitCode) { exitCode_ = exitCode; }
+
+TRasterImage THeadlessPlatform::Picture() const {
+  const TRect bounds = window_->Bounds();
+  TRasterImage image(bounds.Width(), bounds.Height());
+  TRasterCanvas canvas(image, face_);
+  window_->Events().Paint(canvas);
+  return image;
+}
+
+void THeadlessPlatform::Click(const std::string& component) {
+  for (const ObjectBounds& bounds : ChildBounds(description_)) {
+    if (bounds.Name != component) continue;
+    const int x = bounds.Left + bounds.Width / 2;
+    const int y = bounds.Top + bounds.Height / 2;
+    // The cut-out takes no input: a press on a pixel of the key colour reaches nothing.
+    if (window_->ColourKeyed() && Picture().At(x, y) == window_->ColourKey()) return;
+    TWindowEvents& events = window_->Events();
+    events.MouseMove(x, y);
+    events.MouseDown(TMouseButton::mbLeft, x, y, false);
+    events.MouseUp(TMouseButton::mbLeft, x, y);
+    return;
+  }
+  throw std::runtime_error("the window description has no component " + component);
+}
+
+void THeadlessPlatform::WritePicture(const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << PngOfImage(Picture(), window_->ColourKeyed() ? window_->ColourKey() : 0xFF000000u);
+  if (!out.flush()) throw std::runtime_error("cannot write the picture " + file);
+}
+
+int THeadlessPlatform::Run() {
+  if (window_ == nullptr) return 1;
+  std::string token;
+  while (!exitCode_ && input_ >> token) {
+    const auto keys = KeysOfToken(token);
+    if (!keys) {
+      output_.flush();
+      errors_ << "liczmanek-headless: unknown key token '" << token
+              << "' (keys: 0-9 , + - * / = +- BS C)\n";
+      return 2;
+    }
+    for (const Key key : *keys) Click(ComponentOfKey(key));
+    if (Zyrafkowo != nullptr) output_ << Zyrafkowo->Calc->Caption() << '\n';
+  }
+  // The pointer leaves, so that the picture shows no key lit under it.
+  window_->Events().MouseLeave();
+  if (pictureFile_) WritePicture(*pictureFile_);
+  return exitCode_.value_or(0);
+}

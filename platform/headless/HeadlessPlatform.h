@@ -1,0 +1,54 @@
+// The shell that draws into memory: the whole program without a screen. Its message loop reads
+// key tokens and clicks each key with the pointer at the centre of the key's rectangle in the
+// window description, prints the display after each token (and the error box's text before it),
+// and can keep a picture of the window at the end.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Description.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "platform/raster/RasterImage.h"
+#include "platform/raster/TextFace.h"
+#include "ui/Platform.h"
+
+class THeadlessPlatform : public TPlatform {
+ public:
+  // Tokens come from `input`, lines go to `output`, complaints to `errors`; with `pictureFile`,
+  // the window's picture is written there as PNG when the tokens end.
+  THeadlessPlatform(std::istream& input, std::ostream& output, std::ostream& errors,
+                    TTextFace& face, std::optional<std::string> pictureFile);
+
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
+                                                    const std::string& caption,
+                                                    TWindowEvents& events) override;
+  TRect PrimaryScreen() const override { return TRect{0, 0, 1280, 1024}; }
+  TRect VirtualDesktop() const override { return PrimaryScreen(); }
+  // The box is its text, printed before the display; it is closed at once.
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  // No browser here: the address goes to the complaints, for whoever runs the shell.
+  void OpenAddress(const std::string& address) override;
+  std::string Resource(const std::string& name) override;
+  // Clicks the keys of each token; gives 2 for an unknown token, as the key tool does.
+  int Run() override;
+  void Quit(int exitCode) override;
+
+ private:
+  // A left click at the centre of the named component's rectangle.
+  void Click(const std::string& component);
+  // The window as it paints now.
+  TRasterImage Picture() const;
+  void WritePicture(const std::string& file);
+
+  std::istream& input_;
+  std::ostream& output_;
+  std::ostream& errors_;
+  TTextFace& face_;
+  std::optional<std::string> pictureFile_;
+  ObjectDescription description_;
+  THeadlessWindow* window_ = nullptr;
+  std::optional<int> exitCode_;
+};

@@ -1,0 +1,38 @@
+// The native window of the shell that draws into memory: it keeps its place and its colour key
+// and tells the form what the shell's pointer does; it paints only when asked for a picture.
+#pragma once
+
+#include "ui/Platform.h"
+
+class THeadlessWindow : public TNativeWindow {
+ public:
+  explicit THeadlessWindow(TWindowEvents& events) : events_(events) {}
+  void SetBounds(const TRect& bounds) override { bounds_ = bounds; }
+  TRect Bounds() const override { return bounds_; }
+  void Show() override {}
+  void Invalidate() override {}
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  void SetCursor(TCursor) override {}
+  bool ApplyColourKey(TRgb colour) override {
+    colourKeyed_ = true;
+    colourKey_ = colour;
+    return true;
+  }
+  // Nothing moves a window that is not on any screen.
+  void StartSystemMove() override {}
+  void Minimise() override {}
+  void Destroy() override { destroyed_ = true; }
+
+  TWindowEvents& Events() const { return events_; }
+  bool ColourKeyed() const { return colourKeyed_; }
+  TRgb ColourKey() const { return colourKey_; }
+  bool Destroyed() const { return destroyed_; }
+
+ private:
+  TWindowEvents& events_;
+  TRect bounds_;
+  bool colourKeyed_ = false;
+  TRgb colourKey_ = 0;
+  bool destroyed_ = false;
+};

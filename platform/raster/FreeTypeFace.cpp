@@ -1,0 +1,97 @@
+// FreeType's faces at the font's character height: advances, line height and rendered letters.
+#include "platform/raster/FreeTypeFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/raster/CodePage1250.h"
+
+struct TFreeTypeFace::Faces {
+  FT_Library library = nullptr;
+  // The font files stay in memory as long as FreeType reads them.
+  std::string regularBytes;
+  std::string boldBytes;
+  FT_Face regular = nullptr;
+  FT_Face bold = nullptr;
+
+  // The cut for the font, sized so that its characters are the font's height in pixels.
+  FT_Face Sized(const TFontSpec& font) {
+    FT_Face face = font.Bold ? bold : regular;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.Height > 0 ? font.Height : 1));
+    return face;
+  }
+};
+
+namespace {
+
+constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING;
+
+FT_Face Open(FT_Library library, const std::string& bytes) {
+  FT_Face face = nullptr;
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                         static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+    throw std::runtime_error("a font that FreeType cannot read");
+  }
+  return face;
+}
+
+// Whole pixels from FreeType's 26.6 fixed point, rounded.
+int Pixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
+
+}  // namespace
+
+TFreeTypeFace::TFreeTypeFace(std::string regular, std::string bold)
+    : faces_(std::make_unique<Faces>()) {
+  if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("cannot start FreeType");
+  faces_->regularBytes = std::move(regular);
+  faces_->boldBytes = std::move(bold);
+  faces_->regular = Open(faces_->library, faces_->regularBytes);
+  faces_->bold = Open(faces_->library, faces_->boldBytes);
+}
+
+TFreeTypeFace::~TFreeTypeFace() {
+  if (faces_->regular != nullptr) FT_Done_Face(faces_->regular);
+  if (faces_->bold != nullptr) FT_Done_Face(faces_->bold);
+  FT_Done_FreeType(faces_->library);
+}
+
+int TFreeTypeFace::Width(const std::string& text, const TFontSpec& font) {
+  FT_Face face = faces_->Sized(font);
+  FT_Pos advance = 0;
+  for (const char c : text) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint1250(static_cast<unsigned char>(c)));
+    if (FT_Load_Glyph(face, glyph, LoadFlags) == 0) advance += face->glyph->advance.x;
+  }
+  return Pixels(advance);
+}
+
+int TFreeTypeFace::LineHeight(const TFontSpec& font) {
+  const FT_Size_Metrics& metrics = faces_->Sized(font)->size->metrics;
+  return Pixels(metrics.ascender - metrics.descender);
+}
+
+void TFreeTypeFace::Cover(const std::string& text, int x, int y, const TFontSpec& font,
+                          const std::function<void(int x, int y, std::uint8_t coverage)>& cover) {
+  FT_Face face = faces_->Sized(font);
+  const int baseline = y + Pixels(face->size->metrics.ascender);
+  FT_Pos pen = static_cast<FT_Pos>(x) << 6;
+  for (const char c : text) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint1250(static_cast<unsigned char>(c)));
+    if (FT_Load_Glyph(face, glyph, LoadFlags | FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int left = Pixels(pen) + slot->bitmap_left;
+    const int top = baseline - slot->bitmap_top;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+      for (unsigned column = 0; column < bitmap.width; ++column) {
+        const std::uint8_t coverage = bitmap.buffer[row * bitmap.pitch + column];
+        if (coverage != 0)
+          cover(left + static_cast<int>(column), top + static_cast<int>(row), coverage);
+      }
+    }
+    pen += slot->advance.x;
+  }
+}

@@ -1,0 +1,28 @@
+// Letters drawn by FreeType from DejaVu Sans, which stands in for every face a description names
+// (Verdana and Tahoma are not free): its bold cut for bold text, unhinted, as the skin's lettering.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/raster/TextFace.h"
+
+class TFreeTypeFace : public TTextFace {
+ public:
+  // The two cuts, as font files in memory (TrueType); raises std::runtime_error for bad data.
+  TFreeTypeFace(std::string regular, std::string bold);
+  ~TFreeTypeFace() override;
+  TFreeTypeFace(const TFreeTypeFace&) = delete;
+  TFreeTypeFace& operator=(const TFreeTypeFace&) = delete;
+
+  int Width(const std::string& text, const TFontSpec& font) override;
+  int LineHeight(const TFontSpec& font) override;
+  void Cover(const std::string& text, int x, int y, const TFontSpec& font,
+             const std::function<void(int x, int y, std::uint8_t coverage)>& cover) override;
+
+ private:
+  struct Faces;
+  std::unique_ptr<Faces> faces_;
+};

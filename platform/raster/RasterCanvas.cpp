@@ -1,0 +1,78 @@
+// Painting into memory, every pixel checked against the clip and the picture's edges.
+#include "platform/raster/RasterCanvas.h"
+
+#include "ui/Bitmap.h"
+
+namespace {
+
+// The system's three-dimensional colours, as the plain frames use them.
+constexpr TRgb Highlight = 0xFFFFFF;
+constexpr TRgb Shadow = 0xA0A0A0;
+
+std::uint32_t Channel(TRgb colour, int shift) { return colour >> shift & 0xFF; }
+
+// `over` laid on `under` with `coverage` of 255.
+TRgb Blend(TRgb under, TRgb over, std::uint8_t coverage) {
+  TRgb blended = 0;
+  for (const int shift : {0, 8, 16}) {
+    const std::uint32_t mixed =
+        (Channel(over, shift) * coverage + Channel(under, shift) * (255u - coverage) + 127) / 255;
+    blended |= mixed << shift;
+  }
+  return blended;
+}
+
+}  // namespace
+
+TRasterCanvas::TRasterCanvas(TRasterImage& image, TTextFace& face)
+    : image_(image), face_(face), clip_{0, 0, image.Width, image.Height} {}
+
+void TRasterCanvas::SetClip(const TRect& clip) { clip_ = clip; }
+
+void TRasterCanvas::Put(int x, int y, TRgb colour) {
+  if (clip_.Contains(x, y) && x >= 0 && y >= 0 && x < image_.Width && y < image_.Height) {
+    image_.At(x, y) = colour;
+  }
+}
+
+void TRasterCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
+  for (int row = 0; row < bitmap.Height(); ++row) {
+    for (int column = 0; column < bitmap.Width(); ++column) {
+      Put(x + column, y + row, bitmap.Pixel(column, row));
+    }
+  }
+}
+
+void TRasterCanvas::FillRect(const TRect& rect, TRgb colour) {
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    for (int x = rect.Left; x < rect.Right; ++x) Put(x, y, colour);
+  }
+}
+
+// A thin frame: light above and on the left when raised, dark there when sunken.
+void TRasterCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
+  const TRgb topLeft = look == TButtonLook::Hot ? Highlight : Shadow;
+  const TRgb bottomRight = look == TButtonLook::Hot ? Shadow : Highlight;
+  for (int x = rect.Left; x < rect.Right; ++x) {
+    Put(x, rect.Top, topLeft);
+    Put(x, rect.Bottom - 1, bottomRight);
+  }
+  for (int y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
+    Put(rect.Left, y, topLeft);
+    Put(rect.Right - 1, y, bottomRight);
+  }
+}
+
+void TRasterCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
+                             TRgb colour) {
+  face_.Cover(text, x, y, font, [&](int px, int py, std::uint8_t coverage) {
+    if (px < 0 || py < 0 || px >= image_.Width || py >= image_.Height) return;
+    Put(px, py, Blend(image_.At(px, py), colour, coverage));
+  });
+}
+
+int TRasterCanvas::TextWidth(const std::string& text, const TFontSpec& font) {
+  return face_.Width(text, font);
+}
+
+int TRasterCanvas::LineHeight(const TFontSpec& font) { return face_.LineHeight(font); }
