@@ -22,25 +22,39 @@ wait_for() {
   return 1
 }
 
-# The centre of each key, in the window.
+# Where the window description puts each component, in the window: name -> "left top width
+# height", as formc lists them from the description's text.
+declare -A place=()
+while read -r name left top width height; do
+  place[$name]="$left $top $width $height"
+done < <("${formc:-$root/build/native/tools/formc/formc}" layout "$root/resources/TZyrafkowo.txt")
+[ ${#place[@]} -gt 0 ] || echo "real-window: no layout of the window description (is formc built?)" >&2
+
+# The component that each key token names.
 declare -A key=(
-  [7]="111 299" [8]="162 299" [9]="213 299" [4]="111 350" [5]="162 350" [6]="213 350"
-  [1]="111 401" [2]="162 401" [3]="213 401" [0]="162 453" [,]="213 453" [+-]="111 453"
-  [/]="281 299" [*]="281 350" [-]="281 401" [+]="281 453" [BS]="332 299" [C]="332 350"
-  [=]="332 427"
+  [0]=Pk0 [1]=Pk1 [2]=Pk2 [3]=Pk3 [4]=Pk4 [5]=Pk5 [6]=Pk6 [7]=Pk7 [8]=Pk8 [9]=Pk9 [,]=PkK
+  [+]=PkPlus [-]=PkMinus [*]=PkMnoz [/]=PkDziel [=]=PkWynik [+-]=PkZnak [BS]=PkUsun [C]=PkWyczysc
 )
+
+# The point on the screen DX, DY from the centre of a component (0, 0 when not given).
+at() {
+  local left top width height
+  read -r left top width height <<<"${place[$1]}"
+  echo $((X + left + width / 2 + ${2:-0})) $((Y + top + height / 2 + ${3:-0}))
+}
+# A point of the background picture that no control covers: the giraffe's neck.
+on_picture() { echo $((X + 70)) $((Y + 300)); }
 
 # Clicks the keys named, one after another; a name made of digits and commas only is typed key by
 # key. Each click follows the last at once: the program takes them in order.
 press() {
-  local token kx ky
+  local token
   for token in "$@"; do
     if [ -z "${key[$token]:-}" ]; then
       press $(sed 's/./& /g' <<<"$token")
       continue
     fi
-    read -r kx ky <<<"${key[$token]}"
-    xdotool mousemove $((X + kx)) $((Y + ky)) click 1
+    xdotool mousemove $(at "${key[$token]}") click 1
   done
 }
 
@@ -50,11 +64,18 @@ region() {
 }
 same_picture() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]; }
 
+# A picture of the component's region, saved as NAME.png.
+component_shot() { region "$1" ${place[$2]}; }
+
 # The close button's region, and whether it shows as in the picture NAME or otherwise.
-close_button() { region "$1" 342 100 49 51; }
+close_button() { component_shot "$1" PkX; }
 close_button_is() { close_button "$1-now" && same_picture "$1" "$1-now"; }
 close_button_is_not() { close_button "$1-now" && ! same_picture "$1" "$1-now"; }
-painted() { import -window root -crop "1x1+$((X + 111))+$((Y + 299))" txt:- | grep -qv '#000000'; }
+painted() {
+  local x y
+  read -r x y <<<"$(at Pk7)"
+  import -window root -crop "1x1+$x+$y" txt:- | grep -qv '#000000'
+}
 
 start_program() {
   xdotool mousemove 0 0
@@ -74,16 +95,16 @@ start_program() {
 # up under the pointer and gone out again, everything before has been handled and painted. The
 # pointer ends on the background picture, off every key.
 settle() {
-  xdotool mousemove $((X + 366)) $((Y + 125))
+  xdotool mousemove $(at PkX)
   wait_for close_button_is_not close-resting || fail "the close button did not light up"
-  xdotool mousemove $((X + 70)) $((Y + 300))
+  xdotool mousemove $(on_picture)
   wait_for close_button_is close-resting || fail "the close button did not go out"
 }
 
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 stop_program() {
-  xdotool mousemove $((X + 366)) $((Y + 125)) click 1
+  xdotool mousemove $(at PkX) click 1
   if ! wait_for program_ended; then
     fail "the close button did not end the program"
     kill "$pid"
@@ -97,7 +118,7 @@ stop_program() {
 # The display region, saved under the given name once the program has handled every click.
 display_shot() {
   settle
-  region "$1" 88 192 241 57
+  component_shot "$1" Calc
 }
 
 # The display after `name` must look as in the picture `reference`.

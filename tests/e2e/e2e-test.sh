@@ -27,7 +27,10 @@ export PATH="$work/browser:$PATH"
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they
 # are when it shows only its short ‹0›. A character cut there would leave its ink on them.
 edges() {
-  convert "$shots/$1.png" -fill black -draw 'rectangle 1,1 239,55' "$shots/$1-edges.png"
+  local left top width height
+  read -r left top width height <<<"${place[Calc]}"
+  convert "$shots/$1.png" -fill black -draw "rectangle 1,1 $((width - 2)),$((height - 2))" \
+    "$shots/$1-edges.png"
 }
 expect_whole() {
   edges "$1"
@@ -67,7 +70,8 @@ same_picture zero exponent-shown && fail "the exponent form shows nothing"
 # 40 digits make three lines of `fit` digits: the display shows the last two, which the same
 # digits from the second line on, typed alone, make too.
 digits=1234567891234567891234567891234567891234
-fit=$("$root/scripts/wine-run" "$driver" fit Verdana 21 241 "$digits" 2>/dev/null | tr -d '\r')
+read -r _ _ display_width _ <<<"${place[Calc]}"
+fit=$("$root/scripts/wine-run" "$driver" fit Verdana 21 "$display_width" "$digits" 2>/dev/null | tr -d '\r')
 if [ -z "$fit" ] || [ "$fit" -ge 20 ] || [ "$fit" -lt 14 ]; then
   fail "the display font fits '${fit:-?}' digits a line, not 14 to 19 as this check assumes"
 else
@@ -84,13 +88,11 @@ display_shot start
 press 77
 display_shot double-expected
 press C
-read -r kx ky <<<"${key[7]}"
-xdotool mousemove $((X + kx)) $((Y + ky)) click --repeat 2 --delay 80 1
+xdotool mousemove $(at Pk7) click --repeat 2 --delay 80 1
 expect_display double-expected double-shown
-# A press on a key released outside it enters nothing.
+# A press on a key released outside it, below the keypad, enters nothing.
 press C
-read -r kx ky <<<"${key[5]}"
-xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove $((X + 200)) $((Y + 520)) mouseup 1
+xdotool mousemove $(at Pk5) mousedown 1 mousemove $(at Pk0 0 70) mouseup 1
 expect_display start release-outside
 # Keys on the keyboard change nothing.
 xdotool key 5 Return KP_Add 7
@@ -102,12 +104,17 @@ stop_program
 start_program "$program"
 scenario=key-looks
 settle
-key5() { region "$1" 139 327 47 47; }
-inner() { convert "$shots/$1.png" -crop 41x41+3+3 +repage "$shots/$1-inner.png"; }
+key5() { component_shot "$1" Pk5; }
+# The key's picture inside the frame that a look may draw around it.
+inner() {
+  local left top width height
+  read -r left top width height <<<"${place[Pk5]}"
+  convert "$shots/$1.png" -crop "$((width - 6))x$((height - 6))+3+3" +repage "$shots/$1-inner.png"
+}
 key5_is_not() { key5 "$2" && ! same_picture "$1" "$2"; }
 key5 resting
 inner resting
-xdotool mousemove $((X + 162)) $((Y + 350))
+xdotool mousemove $(at Pk5)
 wait_for key5_is_not resting hot || fail "the key under the pointer shows no look"
 inner hot
 same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see build/e2e/hot.png)"
@@ -115,7 +122,7 @@ xdotool mousedown 1
 wait_for key5_is_not hot pressed || fail "the pressed key shows no pressed look"
 inner pressed
 same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see build/e2e/pressed.png)"
-xdotool mousemove $((X + 200)) $((Y + 520)) mouseup 1
+xdotool mousemove $(at Pk0 0 70) mouseup 1
 stop_program
 
 start_program "$program"
@@ -137,16 +144,17 @@ start_program "$program"
 scenario=chrome
 # Hover: the close button lights up under the pointer and rests again off it, also on its own
 # key-colour corner.
-xdotool mousemove $((X + 366)) $((Y + 125))
+xdotool mousemove $(at PkX)
 wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
-xdotool mousemove $((X + 300)) $((Y + 450)) mousemove $((X + 343)) $((Y + 101))
+read -r corner_x corner_y _ _ <<<"${place[PkX]}"
+xdotool mousemove $(at PkPlus) mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
 wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
 # Dragging the background picture moves the window by the drag, following the pointer step by step;
 # a drag from a key does not.
 startX=$X
 startY=$Y
 window_at() { [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
-xdotool mousemove $((X + 70)) $((Y + 300)) mousedown 1
+xdotool mousemove $(on_picture) mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove_relative -- 10 -6
   wait_for window_at $((startX + 10 * step)) $((startY - 6 * step)) ||
@@ -156,13 +164,12 @@ xdotool mouseup 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
   fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
-read -r kx ky <<<"${key[5]}"
-xdotool mousemove $((X + kx)) $((Y + ky)) mousedown 1 mousemove_relative -- 30 30 mouseup 1
+xdotool mousemove $(at Pk5) mousedown 1 mousemove_relative -- 30 30 mouseup 1
 settle
 window_at $((startX + 50)) $((startY - 30)) || fail "a drag from a key moved the window"
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"
-xdotool mousemove $((X + 291)) $((Y + 88)) click 1
+xdotool mousemove $(at PkMini) click 1
 wait_for "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null ||
   fail "the minimise button did not minimise the window"
 "$root/scripts/wine-run" "$driver" restore TZyrafkowo Rachmistrzyk >/dev/null 2>&1
@@ -179,9 +186,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The web link: a click on the painted address opens it once, a double-click once too. The
 # system's browser is a recording script of ours, so nothing leaves the machine.
 opened() { [ "$(cat "$work/opened" 2>/dev/null | wc -l)" = "$1" ]; }
-xdotool mousemove $((X + 383)) $((Y + 300)) click 1
+xdotool mousemove $(at ImgLogo 0 -60) click 1
 wait_for opened 1 || fail "a click on the address did not open it once"
-xdotool mousemove $((X + 383)) $((Y + 420)) click --repeat 2 --delay 80 1
+xdotool mousemove $(at ImgLogo 0 60) click --repeat 2 --delay 80 1
 wait_for opened 2 || fail "a double-click on the address did not open it"
 # Once the program has handled the double-click and no browser it asked for is still starting,
 # no further opening can come.

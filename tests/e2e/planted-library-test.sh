@@ -24,10 +24,10 @@ export WINEDLLOVERRIDES="uxtheme=n,b"
 start_program "$work/downloads/Liczmanek.exe" || exit 1
 
 # The key 9 under the pointer asks for the hot look, which is where uxtheme comes in.
-key9() { region "$1" 190 276 47 47; }
+key9() { component_shot "$1" Pk9; }
 key9_lit() { key9 lit && ! same_picture resting lit; }
 key9 resting
-xdotool mousemove $((X + 213)) $((Y + 299))
+xdotool mousemove $(at Pk9)
 wait_for key9_lit || fail "the key under the pointer shows no look"
 
 [ -e "$work/downloads/planted-library-loaded" ] &&

@@ -12,16 +12,11 @@ namespace {
 enum class KeyColour { Orange, Green, Blue, Grey };
 
 struct KeyRule {
-  std::string name;
-  int left;
-  int top;
-  int height;
+  std::string name;  // the key's component in the window description
   KeyColour colour;
 };
 
 void PrintTo(const KeyRule& rule, std::ostream* out) { *out << rule.name; }
-
-constexpr int kKeyWidth = 47;
 
 bool HasColour(Rgb pixel, KeyColour colour) {
   const int r = pixel.red, g = pixel.green, b = pixel.blue;
@@ -40,48 +35,38 @@ bool HasColour(Rgb pixel, KeyColour colour) {
 
 class KeyTest : public testing::TestWithParam<KeyRule> {};
 
-INSTANTIATE_TEST_SUITE_P(Keypad, KeyTest,
-                         testing::Values(KeyRule{"Pk7", 88, 276, 47, KeyColour::Orange},
-                                         KeyRule{"Pk8", 139, 276, 47, KeyColour::Orange},
-                                         KeyRule{"Pk9", 190, 276, 47, KeyColour::Orange},
-                                         KeyRule{"Pk4", 88, 327, 47, KeyColour::Orange},
-                                         KeyRule{"Pk5", 139, 327, 47, KeyColour::Orange},
-                                         KeyRule{"Pk6", 190, 327, 47, KeyColour::Orange},
-                                         KeyRule{"Pk1", 88, 378, 47, KeyColour::Orange},
-                                         KeyRule{"Pk2", 139, 378, 47, KeyColour::Orange},
-                                         KeyRule{"Pk3", 190, 378, 47, KeyColour::Orange},
-                                         KeyRule{"Pk0", 139, 430, 47, KeyColour::Orange},
-                                         KeyRule{"PkK", 190, 430, 47, KeyColour::Grey},
-                                         KeyRule{"PkZnak", 88, 430, 47, KeyColour::Grey},
-                                         KeyRule{"PkDziel", 258, 276, 47, KeyColour::Green},
-                                         KeyRule{"PkMnoz", 258, 327, 47, KeyColour::Green},
-                                         KeyRule{"PkMinus", 258, 378, 47, KeyColour::Green},
-                                         KeyRule{"PkPlus", 258, 430, 47, KeyColour::Green},
-                                         KeyRule{"PkUsun", 309, 276, 47, KeyColour::Blue},
-                                         KeyRule{"PkWyczysc", 309, 327, 47, KeyColour::Blue},
-                                         KeyRule{"PkWynik", 309, 378, 99, KeyColour::Blue}),
-                         [](const testing::TestParamInfo<KeyRule>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, KeyTest,
+    testing::Values(KeyRule{"Pk7", KeyColour::Orange}, KeyRule{"Pk8", KeyColour::Orange},
+                    KeyRule{"Pk9", KeyColour::Orange}, KeyRule{"Pk4", KeyColour::Orange},
+                    KeyRule{"Pk5", KeyColour::Orange}, KeyRule{"Pk6", KeyColour::Orange},
+                    KeyRule{"Pk1", KeyColour::Orange}, KeyRule{"Pk2", KeyColour::Orange},
+                    KeyRule{"Pk3", KeyColour::Orange}, KeyRule{"Pk0", KeyColour::Orange},
+                    KeyRule{"PkK", KeyColour::Grey}, KeyRule{"PkZnak", KeyColour::Grey},
+                    KeyRule{"PkDziel", KeyColour::Green}, KeyRule{"PkMnoz", KeyColour::Green},
+                    KeyRule{"PkMinus", KeyColour::Green}, KeyRule{"PkPlus", KeyColour::Green},
+                    KeyRule{"PkUsun", KeyColour::Blue}, KeyRule{"PkWyczysc", KeyColour::Blue},
+                    KeyRule{"PkWynik", KeyColour::Blue}),
+    [](const testing::TestParamInfo<KeyRule>& info) { return info.param.name; });
 
 TEST_P(KeyTest, FaceHasTheKeysColour) {
-  const KeyRule& key = GetParam();
+  const ComponentRect key = ComponentPlace(GetParam().name);
   const Picture& window = SkinPicture("okno.bmp");
   // A strip down the key's left side, between its rim and its symbol.
   int matching = 0, counted = 0;
   for (int y = key.top + 6; y < key.top + key.height - 8; ++y) {
     for (int x = key.left + 3; x < key.left + 8; ++x, ++counted) {
-      if (HasColour(window.At(x, y), key.colour)) ++matching;
+      if (HasColour(window.At(x, y), GetParam().colour)) ++matching;
     }
   }
   EXPECT_GT(matching, counted * 9 / 10) << matching << " of " << counted;
 }
 
 TEST_P(KeyTest, KeyEndsAtItsRectangle) {
-  const KeyRule& key = GetParam();
+  const ComponentRect key = ComponentPlace(GetParam().name);
   const Picture& window = SkinPicture("okno.bmp");
-  const int middleX = key.left + kKeyWidth / 2, middleY = key.top + key.height / 2;
-  const int right = key.left + kKeyWidth - 1, bottom = key.top + key.height - 1;
+  const int middleX = key.left + key.width / 2, middleY = key.top + key.height / 2;
+  const int right = key.left + key.width - 1, bottom = key.top + key.height - 1;
   // Just inside each side the key is darker than its face (its rim); two pixels outside, the
   // colour around the keys.
   const Rgb face = window.At(key.left + 5, middleY);
@@ -91,17 +76,17 @@ TEST_P(KeyTest, KeyEndsAtItsRectangle) {
   }
   for (const Rgb around : {window.At(key.left - 2, middleY), window.At(right + 2, middleY),
                            window.At(middleX, key.top - 2), window.At(middleX, bottom + 2)}) {
-    EXPECT_FALSE(HasColour(around, key.colour));
+    EXPECT_FALSE(HasColour(around, GetParam().colour));
     EXPECT_GT(SquaredDistance(around, face), 40 * 40);
   }
 }
 
 TEST_P(KeyTest, ShowsAWhiteSymbolInTheMiddle) {
-  const KeyRule& key = GetParam();
+  const ComponentRect key = ComponentPlace(GetParam().name);
   const Picture& window = SkinPicture("okno.bmp");
   int white = 0, left = 1000, right = -1, top = 1000, bottom = -1;
   for (int y = key.top; y < key.top + key.height; ++y) {
-    for (int x = key.left; x < key.left + kKeyWidth; ++x) {
+    for (int x = key.left; x < key.left + key.width; ++x) {
       const Rgb pixel = window.At(x, y);
       if (pixel.red < 245 || pixel.green < 245 || pixel.blue < 245) continue;
       ++white;
@@ -112,7 +97,7 @@ TEST_P(KeyTest, ShowsAWhiteSymbolInTheMiddle) {
     }
   }
   EXPECT_GT(white, 40);
-  EXPECT_NEAR((left + right) / 2.0, key.left + kKeyWidth / 2.0, 4);
+  EXPECT_NEAR((left + right) / 2.0, key.left + key.width / 2.0, 4);
   EXPECT_NEAR((top + bottom) / 2.0, key.top + key.height / 2.0, 6);
 }
 
@@ -126,8 +111,9 @@ void ForEachPixel(const Picture& picture, int left, int top, int width, int heig
 
 TEST(Display, PatchUnderTheDisplayIsLightAndPlain) {
   const Picture& window = SkinPicture("okno.bmp");
+  const ComponentRect display = ComponentPlace("Calc");
   int minimum = 255 * 1000, maximum = 0;
-  ForEachPixel(window, 88, 192, 241, 57, [&](Rgb pixel) {
+  ForEachPixel(window, display.left, display.top, display.width, display.height, [&](Rgb pixel) {
     minimum = std::min(minimum, Luma(pixel));
     maximum = std::max(maximum, Luma(pixel));
   });
@@ -136,14 +122,17 @@ TEST(Display, PatchUnderTheDisplayIsLightAndPlain) {
 }
 
 TEST(Title, AreaUnderBothTitleLabelsIsPlainAndDarkEnoughForLightBlueText) {
-  // Label1 at 112,136 and its shadow Label2 at 113,137, both 191 x 24.
+  // The title, and its shadow one pixel right of and below it.
+  const ComponentRect title = ComponentPlace("Label1");
+  const ComponentRect shadow = ComponentPlace("Label2");
   const Picture& window = SkinPicture("okno.bmp");
-  const Rgb first = window.At(112, 136);
+  const Rgb first = window.At(title.left, title.top);
   int farthest = 0, brightest = 0;
-  ForEachPixel(window, 112, 136, 192, 25, [&](Rgb pixel) {
-    farthest = std::max(farthest, SquaredDistance(pixel, first));
-    brightest = std::max(brightest, Luma(pixel));
-  });
+  ForEachPixel(window, title.left, title.top, shadow.left + shadow.width - title.left,
+               shadow.top + shadow.height - title.top, [&](Rgb pixel) {
+                 farthest = std::max(farthest, SquaredDistance(pixel, first));
+                 brightest = std::max(brightest, Luma(pixel));
+               });
   EXPECT_LE(farthest, 4 * 4);
   const Rgb lightBlue{150, 210, 255};
   EXPECT_GE(Luma(lightBlue) - brightest, 100 * 1000);
@@ -153,9 +142,10 @@ bool IsInk(Rgb pixel) { return Luma(pixel) < 110 * 1000; }
 
 TEST(Logo, AddressRunsUpTheLogoRectangle) {
   const Picture& window = SkinPicture("okno.bmp");
+  const ComponentRect logo = ComponentPlace("ImgLogo");
   int ink = 0, top = 1000, bottom = -1;
-  for (int y = 280; y < 280 + 188; ++y) {
-    for (int x = 374; x < 374 + 18; ++x) {
+  for (int y = logo.top; y < logo.top + logo.height; ++y) {
+    for (int x = logo.left; x < logo.left + logo.width; ++x) {
       if (!IsInk(window.At(x, y))) continue;
       ++ink;
       top = std::min(top, y);
@@ -165,15 +155,18 @@ TEST(Logo, AddressRunsUpTheLogoRectangle) {
   EXPECT_GT(ink, 200);
   // Written upwards, the address is long from top to bottom and centred in the rectangle.
   EXPECT_GE(bottom - top, 100);
-  EXPECT_NEAR((top + bottom) / 2.0, 280 + 188 / 2.0, 4);
+  EXPECT_NEAR((top + bottom) / 2.0, logo.top + logo.height / 2.0, 4);
 }
 
 TEST(Logo, NoInkAroundTheLogoRectangle) {
   const Picture& window = SkinPicture("okno.bmp");
+  const ComponentRect logo = ComponentPlace("ImgLogo");
   int strayInk = 0;
-  for (int y = 272; y < 476; ++y) {
-    for (int x = 360; x < 398; ++x) {
-      const bool inLogo = x >= 374 && x < 392 && y >= 280 && y < 468;
+  // A margin of 8 pixels above and below, of 14 to the keys on the left and 6 on the right.
+  for (int y = logo.top - 8; y < logo.top + logo.height + 8; ++y) {
+    for (int x = logo.left - 14; x < logo.left + logo.width + 6; ++x) {
+      const bool inLogo = x >= logo.left && x < logo.left + logo.width && y >= logo.top &&
+                          y < logo.top + logo.height;
       if (!inLogo && IsInk(window.At(x, y))) ++strayInk;
     }
   }

@@ -14,10 +14,7 @@ enum class Mark { Dash, Cross };
 struct ButtonRule {
   std::string restName;
   std::string litName;
-  int left;
-  int top;
-  int width;
-  int height;
+  std::string component;  // the button's component in the window description
   Mark mark;
 };
 
@@ -25,23 +22,23 @@ void PrintTo(const ButtonRule& rule, std::ostream* out) { *out << rule.restName;
 
 class ButtonTest : public testing::TestWithParam<ButtonRule> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundButtons, ButtonTest,
-    testing::Values(ButtonRule{"min_0.bmp", "min_1.bmp", 269, 63, 44, 51, Mark::Dash},
-                    ButtonRule{"zam_0.bmp", "zam_1.bmp", 342, 100, 49, 51, Mark::Cross}));
+INSTANTIATE_TEST_SUITE_P(RoundButtons, ButtonTest,
+                         testing::Values(ButtonRule{"min_0.bmp", "min_1.bmp", "PkMini", Mark::Dash},
+                                         ButtonRule{"zam_0.bmp", "zam_1.bmp", "PkX", Mark::Cross}));
 
 bool IsWhite(Rgb colour) { return colour.red >= 240 && colour.green >= 240 && colour.blue >= 240; }
 
 TEST_P(ButtonTest, RestingPictureEqualsTheWindowUnderTheButton) {
   const ButtonRule& rule = GetParam();
+  const ComponentRect place = ComponentPlace(rule.component);
   const Picture& window = SkinPicture("okno.bmp");
   const Picture& rest = SkinPicture(rule.restName);
-  ASSERT_EQ(rest.width, rule.width);
-  ASSERT_EQ(rest.height, rule.height);
+  ASSERT_EQ(rest.width, place.width);
+  ASSERT_EQ(rest.height, place.height);
   int differing = 0;
-  for (int y = 0; y < rule.height; ++y) {
-    for (int x = 0; x < rule.width; ++x) {
-      if (!(rest.At(x, y) == window.At(rule.left + x, rule.top + y))) ++differing;
+  for (int y = 0; y < place.height; ++y) {
+    for (int x = 0; x < place.width; ++x) {
+      if (!(rest.At(x, y) == window.At(place.left + x, place.top + y))) ++differing;
     }
   }
   EXPECT_EQ(differing, 0);
@@ -49,13 +46,14 @@ TEST_P(ButtonTest, RestingPictureEqualsTheWindowUnderTheButton) {
 
 TEST_P(ButtonTest, CornersOfTheRectangleAreCutOut) {
   const ButtonRule& rule = GetParam();
+  const ComponentRect place = ComponentPlace(rule.component);
   for (const std::string& name : {rule.restName, rule.litName}) {
     const Picture& button = SkinPicture(name);
     // A small triangle at each corner: the pixels whose distance from it along both edges is
     // under 5.
     for (int dy = 0; dy < 5; ++dy) {
       for (int dx = 0; dx + dy < 5; ++dx) {
-        const int right = rule.width - 1 - dx, bottom = rule.height - 1 - dy;
+        const int right = place.width - 1 - dx, bottom = place.height - 1 - dy;
         EXPECT_TRUE(IsKey(button.At(dx, dy))) << name << " top left " << dx << "," << dy;
         EXPECT_TRUE(IsKey(button.At(right, dy))) << name << " top right " << dx << "," << dy;
         EXPECT_TRUE(IsKey(button.At(dx, bottom))) << name << " bottom left " << dx << "," << dy;
@@ -67,11 +65,12 @@ TEST_P(ButtonTest, CornersOfTheRectangleAreCutOut) {
 
 TEST_P(ButtonTest, ShapeIsTheEllipseInTheRectangle) {
   const ButtonRule& rule = GetParam();
+  const ComponentRect place = ComponentPlace(rule.component);
   const Picture& button = SkinPicture(rule.restName);
-  const double radiusX = rule.width / 2.0, radiusY = rule.height / 2.0;
+  const double radiusX = place.width / 2.0, radiusY = place.height / 2.0;
   int disagreeing = 0, inside = 0;
-  for (int y = 0; y < rule.height; ++y) {
-    for (int x = 0; x < rule.width; ++x) {
+  for (int y = 0; y < place.height; ++y) {
+    for (int x = 0; x < place.width; ++x) {
       const double u = (x + 0.5 - radiusX) / radiusX, v = (y + 0.5 - radiusY) / radiusY;
       const bool inEllipse = u * u + v * v < 1.0;
       if (inEllipse) ++inside;
@@ -155,11 +154,12 @@ TEST_P(ButtonTest, ColourIsGreenForMinimiseAndRedForClose) {
 
 TEST_P(ButtonTest, WhiteMarkInTheMiddle) {
   const ButtonRule& rule = GetParam();
+  const ComponentRect place = ComponentPlace(rule.component);
   for (const std::string& name : {rule.restName, rule.litName}) {
     const Picture& button = SkinPicture(name);
-    int left = rule.width, right = -1, top = rule.height, bottom = -1;
-    for (int y = 0; y < rule.height; ++y) {
-      for (int x = 0; x < rule.width; ++x) {
+    int left = place.width, right = -1, top = place.height, bottom = -1;
+    for (int y = 0; y < place.height; ++y) {
+      for (int x = 0; x < place.width; ++x) {
         if (!IsWhite(button.At(x, y))) continue;
         left = std::min(left, x);
         right = std::max(right, x);
@@ -170,9 +170,9 @@ TEST_P(ButtonTest, WhiteMarkInTheMiddle) {
     ASSERT_GE(right, 0) << name << " has no white mark";
     const int markWidth = right - left + 1, markHeight = bottom - top + 1;
     const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
-    EXPECT_NEAR(middleX, rule.width / 2, 3) << name;
-    EXPECT_NEAR(middleY, rule.height / 2, 4) << name;
-    EXPECT_GE(markWidth, rule.width / 3) << name;
+    EXPECT_NEAR(middleX, place.width / 2, 3) << name;
+    EXPECT_NEAR(middleY, place.height / 2, 4) << name;
+    EXPECT_GE(markWidth, place.width / 3) << name;
     if (rule.mark == Mark::Dash) {
       EXPECT_GE(markWidth, 2 * markHeight) << name;
     } else {

@@ -1,14 +1,25 @@
 // The committed skin files are exactly what the generator draws now, on every run.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "tests/skin/SkinFileReader.h"
 #include "tools/skin/SkinArt.h"
 #include "tools/skin/SkinFiles.h"
 
 namespace {
 
+// The skin as the generator draws it now, laid out by the window description.
+SkinPictures Drawn() {
+  std::ifstream file(WINDOW_DESCRIPTION_TEXT);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  return DrawSkin(ReadSkinLayout(text));
+}
+
 TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {
-  const std::vector<SkinFile> drawn = EncodeSkinFiles(DrawSkin());
+  const std::vector<SkinFile> drawn = EncodeSkinFiles(Drawn());
   ASSERT_EQ(drawn.size(), 6u);
   for (const SkinFile& file : drawn) {
     // Compared as counts first, so that a failure stays short.
@@ -19,8 +30,8 @@ TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {
 }
 
 TEST(Regeneration, DrawingTwiceGivesTheSameBytes) {
-  const std::vector<SkinFile> first = EncodeSkinFiles(DrawSkin());
-  const std::vector<SkinFile> second = EncodeSkinFiles(DrawSkin());
+  const std::vector<SkinFile> first = EncodeSkinFiles(Drawn());
+  const std::vector<SkinFile> second = EncodeSkinFiles(Drawn());
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t file = 0; file < first.size(); ++file) {
     EXPECT_EQ(first[file].name, second[file].name);

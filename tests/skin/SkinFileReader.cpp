@@ -6,7 +6,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/DescriptionBounds.h"
 #include "core/LittleEndian.h"
+#include "core/TextDescription.h"
 
 Bytes ReadSkinFile(const std::string& name) {
   const std::string path = std::string(SKIN_FOLDER) + "/" + name;
@@ -80,4 +82,20 @@ const Picture& SkinPicture(const std::string& name) {
             .first;
   }
   return found->second;
+}
+
+ComponentRect ComponentPlace(const std::string& name) {
+  static const std::vector<ObjectBounds> components = [] {
+    std::ifstream file(WINDOW_DESCRIPTION_TEXT);
+    if (!file) throw std::runtime_error("cannot read " + std::string(WINDOW_DESCRIPTION_TEXT));
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    return ChildBounds(
+        ParseTextDescription(text, [](const std::string&) { return std::string(); }));
+  }();
+  for (const ObjectBounds& component : components) {
+    if (component.Name == name) {
+      return ComponentRect{component.Left, component.Top, component.Width, component.Height};
+    }
+  }
+  throw std::runtime_error("the window description has no component " + name);
 }

@@ -1,4 +1,5 @@
-// Reading the committed skin files for the tests: raw bytes, little-endian fields and pixels.
+// Reading the committed skin files for the tests: raw bytes, little-endian fields and pixels; and
+// where the window description puts the parts that the pictures must show.
 #pragma once
 
 #include <cstddef>
@@ -33,3 +34,12 @@ bool IsKey(Rgb colour);
 
 // The named picture from resources/skin, decoded.
 const Picture& SkinPicture(const std::string& name);
+
+// Where the window description's text puts a component, in pixels in the window.
+struct ComponentRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+ComponentRect ComponentPlace(const std::string& name);

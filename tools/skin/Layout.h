@@ -1,10 +1,9 @@
-// Where the window's parts lie on the 430 x 561 skin, in pixels from its top left corner.
+// Where the window's parts lie on the skin, in pixels from its top left corner, and what each key
+// shows.
 #pragma once
 
-#include <array>
-
-inline constexpr int kWindowWidth = 430;
-inline constexpr int kWindowHeight = 561;
+#include <string_view>
+#include <vector>
 
 struct PixelRect {
   int left = 0;
@@ -41,24 +40,19 @@ struct KeyPlace {
   PixelRect rect;
 };
 
-inline constexpr std::array<KeyPlace, 19> kKeyPlaces{{
-    {KeySymbol::Digit7, {88, 276, 47, 47}},     {KeySymbol::Digit8, {139, 276, 47, 47}},
-    {KeySymbol::Digit9, {190, 276, 47, 47}},    {KeySymbol::Digit4, {88, 327, 47, 47}},
-    {KeySymbol::Digit5, {139, 327, 47, 47}},    {KeySymbol::Digit6, {190, 327, 47, 47}},
-    {KeySymbol::Digit1, {88, 378, 47, 47}},     {KeySymbol::Digit2, {139, 378, 47, 47}},
-    {KeySymbol::Digit3, {190, 378, 47, 47}},    {KeySymbol::Digit0, {139, 430, 47, 47}},
-    {KeySymbol::Comma, {190, 430, 47, 47}},     {KeySymbol::Sign, {88, 430, 47, 47}},
-    {KeySymbol::Divide, {258, 276, 47, 47}},    {KeySymbol::Times, {258, 327, 47, 47}},
-    {KeySymbol::Minus, {258, 378, 47, 47}},     {KeySymbol::Plus, {258, 430, 47, 47}},
-    {KeySymbol::Backspace, {309, 276, 47, 47}}, {KeySymbol::Clear, {309, 327, 47, 47}},
-    {KeySymbol::Equals, {309, 378, 47, 99}},
-}};
+// Where the window's parts lie, as the window description places its components: the skin draws
+// each part under the component that takes its clicks.
+struct SkinLayout {
+  int width = 0;  // the window's client area, in pixels
+  int height = 0;
+  std::vector<KeyPlace> keys;  // in the description's order
+  PixelRect minimiseButton;
+  PixelRect closeButton;
+  PixelRect logo;  // the web address's hotspot
+};
 
-inline constexpr PixelRect kMinimiseButton{269, 63, 44, 51};
-inline constexpr PixelRect kCloseButton{342, 100, 49, 51};
-inline constexpr PixelRect kTitleLabel{112, 136, 191, 24};
-inline constexpr PixelRect kTitleShadowLabel{113, 137, 191, 24};
-inline constexpr PixelRect kDisplayLabel{88, 192, 241, 57};
-inline constexpr PixelRect kLogoImage{374, 280, 18, 188};
+// Reads the layout from the window description's text; raises std::runtime_error when a part the
+// skin draws has no component there, or for a text that is not a description.
+SkinLayout ReadSkinLayout(std::string_view descriptionText);
 
 inline constexpr int kIconSize = 48;

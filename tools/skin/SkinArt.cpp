@@ -246,9 +246,9 @@ void TraceTail(cairo_t* context) {
 }
 
 // The posts the two round buttons sit on, each rising from a little mound.
-void TraceButtonPosts(cairo_t* context) {
-  const double minimiseX = kMinimiseButton.left + kMinimiseButton.width / 2.0;
-  const double closeX = kCloseButton.left + kCloseButton.width / 2.0;
+void TraceButtonPosts(cairo_t* context, const SkinLayout& layout) {
+  const double minimiseX = layout.minimiseButton.left + layout.minimiseButton.width / 2.0;
+  const double closeX = layout.closeButton.left + layout.closeButton.width / 2.0;
   CapsulePath(context, minimiseX, 100, minimiseX, 126, 3);
   EllipsePath(context, minimiseX, 119.5, 8, 4);
   CapsulePath(context, closeX, 140, closeX, 170, 3);
@@ -256,20 +256,23 @@ void TraceButtonPosts(cairo_t* context) {
 }
 
 using PartTracer = void (*)(cairo_t*);
-constexpr std::array<PartTracer, 8> kBodyParts{TraceTail, TraceTorso,      TraceNeck,
-                                               TraceHead, TraceEars,       TraceOssicones,
-                                               TraceLegs, TraceButtonPosts};
+constexpr std::array<PartTracer, 7> kBodyParts{TraceTail, TraceTorso,     TraceNeck, TraceHead,
+                                               TraceEars, TraceOssicones, TraceLegs};
 
 // Fills every body part grown by grow on all sides (by the outline's width for the shape, by 0
 // for the inside of the outline); each part on its own, so that overlapping parts of opposite
 // direction do not cancel.
-void FillParts(cairo_t* context, double grow) {
+void FillParts(cairo_t* context, double grow, const SkinLayout& layout) {
   cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(context, 2 * grow);
-  for (const PartTracer trace : kBodyParts) {
+  for (std::size_t part = 0; part <= kBodyParts.size(); ++part) {
     cairo_new_path(context);
-    trace(context);
+    if (part < kBodyParts.size()) {
+      kBodyParts[part](context);
+    } else {
+      TraceButtonPosts(context, layout);
+    }
     if (grow > 0) {
       cairo_fill_preserve(context);
       cairo_stroke(context);
@@ -286,14 +289,14 @@ void ButtonEllipsePath(cairo_t* context, const PixelRect& rect, double inset = 0
 
 // The window's shape, without antialiasing: opaque inside, clear outside. Inside each round
 // button's rectangle the shape is the button's ellipse alone.
-SurfaceHandle DrawShapeMask() {
-  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, kWindowWidth, kWindowHeight);
+SurfaceHandle DrawShapeMask(const SkinLayout& layout) {
+  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height);
   ContextHandle context = MakeContext(mask.get());
   cairo_t* cr = context.get();
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
-  FillParts(cr, kOutlineWidth);
-  for (const PixelRect& button : {kMinimiseButton, kCloseButton}) {
+  FillParts(cr, kOutlineWidth, layout);
+  for (const PixelRect& button : {layout.minimiseButton, layout.closeButton}) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_rectangle(cr, button.left, button.top, button.width, button.height);
     cairo_fill(cr);
@@ -307,11 +310,11 @@ SurfaceHandle DrawShapeMask() {
 }
 
 // The inside of the outline, antialiased: what the coat is painted through.
-SurfaceHandle DrawCoatMask() {
-  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, kWindowWidth, kWindowHeight);
+SurfaceHandle DrawCoatMask(const SkinLayout& layout) {
+  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height);
   ContextHandle context = MakeContext(mask.get());
   cairo_set_source_rgba(context.get(), 0, 0, 0, 1);
-  FillParts(context.get(), 0);
+  FillParts(context.get(), 0, layout);
   cairo_surface_flush(mask.get());
   return mask;
 }
@@ -360,12 +363,12 @@ constexpr SpotPlace kCoatSpots[] = {
     {385, 526, 7},
 };
 
-void PaintCoat(cairo_t* cr, cairo_surface_t* coatMask) {
+void PaintCoat(cairo_t* cr, cairo_surface_t* coatMask, const SkinLayout& layout) {
   cairo_push_group(cr);
-  cairo_pattern_t* coat = cairo_pattern_create_linear(0, 0, 0, kWindowHeight);
+  cairo_pattern_t* coat = cairo_pattern_create_linear(0, 0, 0, layout.height);
   AddStop(coat, 0, kCoatTop);
   AddStop(coat, 1, kCoatBottom);
-  cairo_rectangle(cr, 0, 0, kWindowWidth, kWindowHeight);
+  cairo_rectangle(cr, 0, 0, layout.width, layout.height);
   FillWith(cr, coat);
 
   unsigned seed = 1;
@@ -632,11 +635,11 @@ void DrawKey(cairo_t* cr, const KeyPlace& key) {
 }
 
 // The maker's web address, reading upwards, centred in its rectangle.
-void DrawLogo(cairo_t* cr) {
+void DrawLogo(cairo_t* cr, const SkinLayout& layout) {
   constexpr const char* kAddress = "www.zyrafkowo.pl";
   cairo_save(cr);
-  cairo_translate(cr, kLogoImage.left + kLogoImage.width / 2.0,
-                  kLogoImage.top + kLogoImage.height / 2.0);
+  cairo_translate(cr, layout.logo.left + layout.logo.width / 2.0,
+                  layout.logo.top + layout.logo.height / 2.0);
   cairo_rotate(cr, -kPi / 2);
   UseFont(cr, FontWeight::Bold, 12);
   cairo_text_extents_t extents;
@@ -713,23 +716,23 @@ void DrawButton(cairo_t* cr, const PixelRect& rect, const ButtonColours& colours
 enum class LitButton { None, Minimise, Close };
 
 // The whole window's artwork, without the cut-out, on the outline colour.
-Picture DrawWindowArt(LitButton lit, cairo_surface_t* coatMask) {
-  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, kWindowWidth, kWindowHeight);
+Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* coatMask) {
+  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, layout.width, layout.height);
   ContextHandle context = MakeContext(surface.get());
   cairo_t* cr = context.get();
   SetColour(cr, kOutline);
   cairo_paint(cr);
-  PaintCoat(cr, coatMask);
+  PaintCoat(cr, coatMask, layout);
   DrawFace(cr);
   DrawTitlePlate(cr);
   DrawDisplay(cr);
   DrawTray(cr);
-  for (const KeyPlace& key : kKeyPlaces) DrawKey(cr, key);
-  DrawLogo(cr);
-  DrawButton(cr, kMinimiseButton,
+  for (const KeyPlace& key : layout.keys) DrawKey(cr, key);
+  DrawLogo(cr, layout);
+  DrawButton(cr, layout.minimiseButton,
              lit == LitButton::Minimise ? kMinimiseLitColours : kMinimiseRestColours,
              ButtonMark::Dash);
-  DrawButton(cr, kCloseButton, lit == LitButton::Close ? kCloseLitColours : kCloseRestColours,
+  DrawButton(cr, layout.closeButton, lit == LitButton::Close ? kCloseLitColours : kCloseRestColours,
              ButtonMark::Cross);
   return PictureOf(surface.get());
 }
@@ -822,12 +825,12 @@ Picture DrawIcon() {
 
 }  // namespace
 
-SkinPictures DrawSkin() {
-  const SurfaceHandle shapeMask = DrawShapeMask();
-  const SurfaceHandle coatMask = DrawCoatMask();
-  Picture window = DrawWindowArt(LitButton::None, coatMask.get());
-  Picture minimiseLitWindow = DrawWindowArt(LitButton::Minimise, coatMask.get());
-  Picture closeLitWindow = DrawWindowArt(LitButton::Close, coatMask.get());
+SkinPictures DrawSkin(const SkinLayout& layout) {
+  const SurfaceHandle shapeMask = DrawShapeMask(layout);
+  const SurfaceHandle coatMask = DrawCoatMask(layout);
+  Picture window = DrawWindowArt(layout, LitButton::None, coatMask.get());
+  Picture minimiseLitWindow = DrawWindowArt(layout, LitButton::Minimise, coatMask.get());
+  Picture closeLitWindow = DrawWindowArt(layout, LitButton::Close, coatMask.get());
   for (Picture* picture : {&window, &minimiseLitWindow, &closeLitWindow}) {
     CutOut(*picture, shapeMask.get());
     CheckAwayFromKeyColour(*picture, "the window");
@@ -839,10 +842,10 @@ SkinPictures DrawSkin() {
   };
   SkinPictures pictures{
       window,
-      crop(window, kMinimiseButton),
-      crop(minimiseLitWindow, kMinimiseButton),
-      crop(window, kCloseButton),
-      crop(closeLitWindow, kCloseButton),
+      crop(window, layout.minimiseButton),
+      crop(minimiseLitWindow, layout.minimiseButton),
+      crop(window, layout.closeButton),
+      crop(closeLitWindow, layout.closeButton),
       DrawIcon(),
   };
   CheckAwayFromKeyColour(pictures.icon, "the icon");

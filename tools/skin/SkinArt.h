@@ -1,6 +1,7 @@
 // Drawing the skin: the window picture, the two round buttons resting and lit, and the icon.
 #pragma once
 
+#include "tools/skin/Layout.h"
 #include "tools/skin/Picture.h"
 
 struct SkinPictures {
@@ -12,7 +13,8 @@ struct SkinPictures {
   Picture icon;          // the program icon, every pixel opaque
 };
 
-// Draws every skin picture; the same pictures on every call and every run. Throws
+// Draws every skin picture, its parts where the layout puts them; the same pictures on every call
+// and every run. Throws
 // std::runtime_error when a drawn picture breaks a rule of the skin (a pixel near the key colour,
 // a shape of the wrong extent) or when a font file cannot be read.
-SkinPictures DrawSkin();
+SkinPictures DrawSkin(const SkinLayout& layout);

@@ -1,23 +1,30 @@
-// draw-skin: draws the skin pictures and the icon into a folder, and PNG previews when asked.
+// draw-skin: draws the skin pictures and the icon into a folder, and PNG previews when asked, each
+// part where the window description puts its component.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "tools/skin/Preview.h"
 #include "tools/skin/SkinArt.h"
 #include "tools/skin/SkinFiles.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: draw-skin FOLDER [PREVIEW_FOLDER]  (writes the five skin bitmaps and\n"
-                 "                                          the icon into FOLDER, and PNG\n"
-                 "                                          previews into PREVIEW_FOLDER)\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: draw-skin DESCRIPTION FOLDER [PREVIEW_FOLDER]\n"
+                 "       (draws as the window description's text lays the window out; writes\n"
+                 "       the five skin bitmaps and the icon into FOLDER, and PNG previews into\n"
+                 "       PREVIEW_FOLDER)\n";
     return 2;
   }
   try {
-    const SkinPictures pictures = DrawSkin();
-    const std::filesystem::path folder = argv[1];
+    std::ifstream description(argv[1]);
+    if (!description) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+    const std::string text(std::istreambuf_iterator<char>(description), {});
+    const SkinPictures pictures = DrawSkin(ReadSkinLayout(text));
+    const std::filesystem::path folder = argv[2];
     std::filesystem::create_directories(folder);
     for (const SkinFile& file : EncodeSkinFiles(pictures)) {
       std::ofstream out(folder / file.name, std::ios::binary);
@@ -25,7 +32,7 @@ int main(int argc, char** argv) {
                 static_cast<std::streamsize>(file.bytes.size()));
       if (!out.flush()) throw std::runtime_error("cannot write " + (folder / file.name).string());
     }
-    if (argc == 3) WritePreviews(pictures, argv[2]);
+    if (argc == 4) WritePreviews(pictures, argv[3]);
   } catch (const std::exception& error) {
     std::cerr << "draw-skin: " << error.what() << '\n';
     return 1;
