@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the release is reproducible: made from this tree and from a copy of it at another
-# path, each with builds of its own, the two zips are the same bytes.
+# path, each with builds of its own, the zip and the setup program are the same bytes.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -12,11 +12,18 @@ export SOURCE_DATE_EPOCH
   while IFS= read -r -d '' file; do
     [ -e "$root/$file" ] && mkdir -p "$work/copy/$(dirname "$file")" && cp -p "$root/$file" "$work/copy/$file"
   done
-here=$("$root/scripts/release" "$work/here") || exit 1
-there=$("$work/copy/scripts/release" "$work/there") || exit 1
-if cmp "$here" "$there"; then
-  echo "release: $(basename "$here") is the same from $root and from a copy elsewhere"
-else
-  echo "FAIL: the release made from a copy of the source at another path differs"
-  exit 1
-fi
+made_here=$("$root/scripts/release" "$work/here") || exit 1
+made_there=$("$work/copy/scripts/release" "$work/there") || exit 1
+mapfile -t here <<<"$made_here"
+mapfile -t there <<<"$made_there"
+[ ${#here[@]} -eq 2 ] && [ ${#there[@]} -eq 2 ] || { echo "FAIL: the release is not two files"; exit 1; }
+status=0
+for index in 0 1; do
+  if cmp "${here[$index]}" "${there[$index]}"; then
+    echo "release: $(basename "${here[$index]}") is the same from $root and from a copy elsewhere"
+  else
+    echo "FAIL: $(basename "${here[$index]}") made from a copy of the source at another path differs"
+    status=1
+  fi
+done
+exit $status
