@@ -1,8 +1,9 @@
 # Sourced by the scripts that run the program in a real window: a private X display and a Wine
 # server of its own, and their stopping, each by its process id or its prefix.
 #   start_private_display WORK  starts Xvfb (which picks a free display and tells it through
-#                               WORK/display), exports DISPLAY and sets `prefix`
+#                               WORK/display) and exports DISPLAY
 #   stop_private_display        stops the program started as `pid`, the Wine server, and Xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 start_private_display() {
   local work=$1
@@ -10,11 +11,10 @@ start_private_display() {
   # connected; otherwise a pointer moved before the program starts is back in the middle.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  prefix=$("$root/scripts/wine-prefix")
+  wine_prefix >/dev/null
   # A Wine server left by an earlier program may have started its desktop without this display:
   # the program gets a server of its own.
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
+  wine_stop
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -22,7 +22,7 @@ start_private_display() {
 
 stop_private_display() {
   if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  wine_stop
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
 }

@@ -15,17 +15,12 @@ version=$5
 maker=$6
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-failures=0
-step=start
-fail() {
-  echo "FAIL [$step]: $1"
-  failures=$((failures + 1))
-}
+shots=$work
 
 # Installing changes a prefix: the test works on a copy of the project's, which it removes again.
-project_prefix=$("$root/scripts/wine-prefix")
-WINEPREFIX=$project_prefix /usr/lib/wine/wineserver -k 2>/dev/null
-WINEPREFIX=$project_prefix /usr/lib/wine/wineserver -w 2>/dev/null
+source "$root/scripts/wine.sh"
+project_prefix=$(wine_prefix)
+wine_stop
 copy=$root/build/installer-prefix
 rm -rf "$copy"
 cp -a "$project_prefix" "$copy"
@@ -35,10 +30,11 @@ find "$copy/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 |
   while IFS= read -r -d '' link; do rm "$link" && mkdir "$link"; done
 export WINEPREFIX=$copy
 source "$root/scripts/private-display.sh"
+source "$root/scripts/real-window.sh"
 start_private_display "$work"
 trap 'stop_private_display; rm -rf "$work" "$copy"' EXIT
 
-wine() { "$root/scripts/wine-run" "$@"; }
+wine() { wine_run "$@"; }
 probe() { wine "$probe_program" "$@"; }
 unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # Wine would mirror new shortcuts as menu entries of the Linux desktop, outside the prefix.
@@ -138,7 +134,7 @@ uninstall() {
   return $status
 }
 
-step="setup program's version record"
+scenario="setup program's version record"
 record=$(probe version "$setup")
 [ "$record" = "CompanyName $maker
 FileDescription Instalator programu Rachmistrzyk
@@ -147,19 +143,14 @@ LegalCopyright $maker
 ProductName Rachmistrzyk
 ProductVersion $version" ] || fail "the version record reads: $record"
 
-step="silent install"
+scenario="silent install"
 install || fail "the setup program ended with status $?"
 check_installed
 
-step="the installed program"
-wine "$folder/Liczmanek.exe" >/dev/null 2>&1 &
-pid=$!
-if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1); then
-  fail "the installed program showed no window captioned Rachmistrzyk"
-  exit 1
-fi
+scenario="the installed program"
+start_program "$folder/Liczmanek.exe" || exit 1
 
-step="silent install while the program runs"
+scenario="silent install while the program runs"
 # Marks that an installation would undo: a changed read-me, no desktop shortcut, an older version.
 echo "marker" >>"$folder/CZYTAJ.TXT"
 rm "$desktop_link"
@@ -173,32 +164,19 @@ status=$?
 [ "$(state)" = "$before" ] || fail "the setup program changed the installation: $(state)"
 [ ! -e "$desktop_link" ] || fail "the setup program made the desktop shortcut"
 
-step="the installed program's close button"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 366)) $((Y + 125)) sleep 0.3 click 1
-status=timeout
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ "$status" = 0 ] || fail "closing ended the program with status $status, not 0"
-[ "$status" = timeout ] && kill "$pid"
-pid=
+scenario="the installed program's close button"
+stop_program
 
-step="second silent install"
+scenario="second silent install"
 install || fail "the setup program ended with status $?"
 check_installed
 
-step="quiet uninstall with a file of the user's"
+scenario="quiet uninstall with a file of the user's"
 echo "moje" >"$folder/moje notatki.txt"
 uninstall || fail "the uninstaller ended with status $?"
 check_uninstalled "moje notatki.txt"
 
-step="quiet uninstall"
+scenario="quiet uninstall"
 rm "$folder/moje notatki.txt"
 install || fail "the setup program ended with status $?"
 uninstall || fail "the uninstaller ended with status $?"

@@ -1,0 +1,45 @@
+# Sourced by every script that runs Windows programs under Wine: the project's prefix, the
+# environment Wine runs in, and stopping the prefix's Wine server. WINEPREFIX, when set, names the
+# prefix instead of the project's own, build/wine-prefix.
+#   wine_prefix          makes the prefix when it is missing and prints its path
+#   wine_run PROGRAM...  runs a Windows program (or a Wine tool) in the prefix
+#   wine_stop            stops the prefix's Wine server, and waits until it has gone
+
+wine_home=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Wine's own environment: no Mono or Gecko offers (a caller may add overrides of its own), no
+# debugging noise, and a Polish locale for Wine alone, since the program is made for a Polish
+# Windows, whose 8-bit texts are in code page 1250 (this machine's C library may have no Polish
+# locale of its own).
+wine_env() {
+  env WINEPREFIX="${WINEPREFIX:-$wine_home/build/wine-prefix}" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" LC_ALL=pl_PL.UTF-8 "$@"
+}
+
+wine_prefix() {
+  local prefix=${WINEPREFIX:-$wine_home/build/wine-prefix}
+  if [ ! -f "$prefix/.complete" ]; then
+    rm -rf "$prefix"
+    mkdir -p "$prefix"
+    WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+    # Without a window manager, every hidden or destroyed window costs two seconds unless Wine
+    # manages its windows itself.
+    WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' \
+      /v Managed /d N /f >/dev/null 2>&1
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
+    touch "$prefix/.complete"
+  fi
+  echo "$prefix"
+}
+
+wine_run() {
+  WINEPREFIX=$(wine_prefix) wine_env /usr/lib/wine/wine64 "$@"
+}
+
+wine_stop() {
+  local prefix=${WINEPREFIX:-$wine_home/build/wine-prefix}
+  [ -d "$prefix" ] || return 0
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null
+  return 0
+}
