@@ -6,22 +6,27 @@
 
 #include "app/Zyrafkowo.h"
 #include "calc/FloatEnvironment.h"
-#include "ui/Application.h"
+
+TProgram::TProgram(TPlatform& platform) : application_(platform) {
+  SetArithmeticEnvironment();
+  application_.Initialize();
+  application_.Title = "Liczmanek";
+  application_.RestoreFloatingPoint = SetArithmeticEnvironment;
+  try {
+    application_.CreateForm(Zyrafkowo);
+    created_ = true;
+  } catch (const std::exception& error) {
+    // Without its window the program cannot go on.
+    application_.HandleException(error);
+  }
+}
+
+// The window goes with the application object.
+TProgram::~TProgram() { Zyrafkowo = nullptr; }
+
+int TProgram::Run() { return created_ ? application_.Run() : 1; }
 
 int RunProgram(TPlatform& platform) {
-  SetArithmeticEnvironment();
-  TApplication application(platform);
-  application.Initialize();
-  application.Title = "Liczmanek";
-  application.RestoreFloatingPoint = SetArithmeticEnvironment;
-  int exitCode = 1;
-  try {
-    application.CreateForm(Zyrafkowo);
-    exitCode = application.Run();
-  } catch (const std::exception& error) {
-    application.HandleException(error);
-  }
-  // The window goes with the application object.
-  Zyrafkowo = nullptr;
-  return exitCode;
+  TProgram program(platform);
+  return program.Run();
 }

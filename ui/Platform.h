@@ -119,7 +119,7 @@ class TPlatform {
   // Reads a resource of the program file by name, as raw bytes; empty when there is none.
   virtual std::string Resource(const std::string& name) = 0;
   // Runs the message loop until Quit and gives the exit code. A shell that cannot block (a browser)
-  // leaves without returning, the program's objects kept where they are, and lives on in events.
+  // returns at once, before the program ends, and keeps the program alive itself.
   virtual int Run() = 0;
   virtual void Quit(int exitCode) = 0;
 };
