@@ -42,9 +42,8 @@ constexpr int ToolbarButton = 1;
 constexpr int HotState = 2;
 constexpr int PressedState = 3;
 
-// The pixels of the theme's part drawn over a ground of one colour, 0x00RRGGBB, rows from the top.
-std::vector<DWORD> PartOver(const Themes& themes, HANDLE theme, int state, int width, int height,
-                            DWORD ground) {
+// 32 bits a pixel, rows from the top: the layout TBitmap keeps (0x00RRGGBB is B, G, R, 0).
+BITMAPINFO TopDownInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -52,6 +51,13 @@ std::vector<DWORD> PartOver(const Themes& themes, HANDLE theme, int state, int w
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// The pixels of the theme's part drawn over a ground of one colour, 0x00RRGGBB, rows from the top.
+std::vector<DWORD> PartOver(const Themes& themes, HANDLE theme, int state, int width, int height,
+                            DWORD ground) {
+  const BITMAPINFO info = TopDownInfo(width, height);
   void* bits = nullptr;
   HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (surface == nullptr) return {};
@@ -107,14 +113,7 @@ void TGdiCanvas::SetClip(const TRect& clip) {
 
 void TGdiCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   if (bitmap.Empty()) return;
-  // 32 bits a pixel, rows from the top: the layout TBitmap keeps (0x00RRGGBB is B, G, R, 0).
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = bitmap.Width();
-  info.bmiHeader.biHeight = -bitmap.Height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownInfo(bitmap.Width(), bitmap.Height());
   SetDIBitsToDevice(
       dc_, x, y, static_cast<DWORD>(bitmap.Width()), static_cast<DWORD>(bitmap.Height()), 0, 0, 0,
       static_cast<UINT>(bitmap.Height()), bitmap.Pixels().data(), &info, DIB_RGB_COLORS);
