@@ -19,10 +19,9 @@ class Extended {
 
   // Positive zero.
   constexpr Extended() = default;
-  // Widening a double is exact, as it is for the x87's load. A signalling NaN comes out quiet, as
-  // the x87 loads it, without the invalid operation that the load reports: the calculator never
-  // holds a NaN.
-  // Not explicit: like double to long double, the conversion loses nothing.
+  // Widening a double is exact, as it is for the x87's load, so it is not explicit. A signalling
+  // NaN comes out quiet, as the x87 loads it, without the invalid operation that the load reports:
+  // the calculator never holds a NaN.
   Extended(double value);
   static constexpr Extended FromFields(bool negative, std::uint16_t exponentField,
                                        std::uint64_t significand) {
