@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -43,10 +42,9 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
   if (a.IsNegative() != b.IsNegative()) {
     return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
   }
-  // Canonical encodings order by magnitude as (exponent field, significand) pairs do.
-  auto magnitude = [](Extended value) {
-    return std::make_pair(value.ExponentField(), value.Significand());
-  };
-  const std::strong_ordering order = magnitude(a) <=> magnitude(b);
+  // Canonical encodings order by magnitude as their (exponent field, significand) pairs do.
+  const std::strong_ordering order = a.ExponentField() != b.ExponentField()
+                                         ? a.ExponentField() <=> b.ExponentField()
+                                         : a.Significand() <=> b.Significand();
   return a.IsNegative() ? 0 <=> order : order;
 }
