@@ -60,8 +60,7 @@ Extended ExactInteger(std::uint64_t value, int twos) {
 
 // Numbers of at most 19 digits (below 2^64) scaled by at most 10^27 (5^27 < 2^64): both operands
 // are exact extended values, so one multiplication or division, rounded once to nearest, gives the
-// nearest value. Every typical display text is
-// one of these.
+// nearest value. Every typical display text is one of these.
 constexpr std::size_t ShortDigits = 19;
 constexpr long long ShortExponent = 27;
 
