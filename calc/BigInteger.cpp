@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-BigInteger::BigInteger(std::uint32_t value) {
-  if (value != 0) limbs_.push_back(value);
+BigInteger::BigInteger(std::uint64_t value) {
+  limbs_ = {static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)};
+  Trim();
 }
 
 BigInteger BigInteger::FromDecimalDigits(std::string_view digits) {
@@ -102,4 +103,23 @@ int Compare(const BigInteger& a, const BigInteger& b) {
 
 void BigInteger::Trim() {
   while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+}
+
+BoundedQuotient DivideBounded(BigInteger numerator, const BigInteger& denominator) {
+  std::uint64_t quotient = 0;
+  BigInteger divisor = denominator;
+  divisor.ShiftLeft(63);
+  for (int bit = 63; bit >= 0; --bit) {
+    if (Compare(numerator, divisor) >= 0) {
+      numerator.Subtract(divisor);
+      quotient |= std::uint64_t{1} << bit;
+    }
+    divisor.ShiftRightByOne();
+  }
+  // What is left is the remainder: twice it against the denominator places it.
+  if (numerator.IsZero()) return {quotient, Remainder::Zero};
+  numerator.ShiftLeft(1);
+  const int half = Compare(numerator, denominator);
+  return {quotient,
+          half < 0 ? Remainder::BelowHalf : (half == 0 ? Remainder::Half : Remainder::AboveHalf)};
 }

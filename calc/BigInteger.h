@@ -9,7 +9,7 @@
 // computes exactly what the others do.
 class BigInteger {
  public:
-  explicit BigInteger(std::uint32_t value = 0);
+  explicit BigInteger(std::uint64_t value = 0);
   // The integer that a string of decimal digits ('0' to '9') spells.
   static BigInteger FromDecimalDigits(std::string_view digits);
 
@@ -31,3 +31,14 @@ class BigInteger {
 
   std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limbs
 };
+
+// Where the remainder of a division lies against the divisor: what rounding a quotient needs.
+enum class Remainder { Zero, BelowHalf, Half, AboveHalf };
+
+struct BoundedQuotient {
+  std::uint64_t quotient;
+  Remainder remainder;
+};
+
+// numerator / denominator, whose quotient must be below 2^64.
+BoundedQuotient DivideBounded(BigInteger numerator, const BigInteger& denominator);

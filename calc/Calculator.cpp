@@ -1,29 +1,23 @@
 // The calculator's keys: number entry edits the display text, the others read it as a number.
 #include "calc/Calculator.h"
 
-#include <cmath>
-
 #include "calc/Exception.h"
-#include "calc/FloatEnvironment.h"
+#include "calc/ExtendedArithmetic.h"
 #include "calc/NumberText.h"
 
 namespace {
 
-// Raises EOverflow, with the arithmetic back in its normal setting, for a value that is not finite.
-void CheckFinite(long double value) {
-  if (std::isfinite(value)) return;
-  SetArithmeticEnvironment();
-  throw EOverflow();
+// The result of an operation, or the error it reported.
+Extended Checked(const ExtendedResult& result) {
+  RaiseFloatErrors(result.errors);
+  return result.value;
 }
 
-// Rounds an extended value to double; beyond the largest finite double this overflows.
-double ToDouble(long double value) {
-  CheckFinite(value);
-  // The store through a volatile double forces the rounding on i686 too, where the compiler could
-  // otherwise keep the extended value in an x87 register.
-  volatile double rounded = static_cast<double>(value);
-  CheckFinite(rounded);
-  return rounded;
+// Rounds to double as the accumulator stores it; beyond the largest finite double this overflows.
+double Stored(Extended value) {
+  const DoubleResult rounded = RoundToDouble(value);
+  RaiseFloatErrors(rounded.errors);
+  return rounded.value;
 }
 
 }  // namespace
@@ -75,28 +69,28 @@ void Calculator::Clear() {
 void Calculator::Evaluate() {
   state_.StartNewNumber = 1;
   ShowEmptyAsZero();
-  const long double accumulator = state_.Accumulator;
+  const Extended accumulator = state_.Accumulator;
   if (state_.HaveOperand == 0.0) {
-    state_.Accumulator = ToDouble(DisplayValue());
+    state_.Accumulator = Stored(DisplayValue());
     state_.HaveOperand = 1.0;
   } else {
     switch (state_.PendingOp) {
       case OpMultiply:
-        state_.Accumulator = ToDouble(DisplayValue() * accumulator);
+        state_.Accumulator = Stored(Checked(Multiply(DisplayValue(), accumulator)));
         break;
       case OpDivide:
-        if (DisplayValue() == 0) {
+        if (DisplayValue().IsZero()) {
           Clear();
           state_.Accumulator = 0.0;
         } else {
-          state_.Accumulator = ToDouble(accumulator / DisplayValue());
+          state_.Accumulator = Stored(Checked(Divide(accumulator, DisplayValue())));
         }
         break;
       case OpSubtract:
-        state_.Accumulator = ToDouble(accumulator - DisplayValue());
+        state_.Accumulator = Stored(Checked(Subtract(accumulator, DisplayValue())));
         break;
       case OpAdd:
-        state_.Accumulator = ToDouble(DisplayValue() + accumulator);
+        state_.Accumulator = Stored(Checked(Add(DisplayValue(), accumulator)));
         break;
     }
   }
@@ -115,10 +109,10 @@ void Calculator::Equals() {
 
 void Calculator::ChangeSign() {
   ShowEmptyAsZero();
-  display_.SetText(NumberToDisplayText(DisplayValue() * -1));
+  display_.SetText(NumberToDisplayText(Checked(Multiply(DisplayValue(), -1.0))));
 }
 
-long double Calculator::DisplayValue() const { return DisplayTextToNumber(display_.Text()); }
+Extended Calculator::DisplayValue() const { return DisplayTextToNumber(display_.Text()); }
 
 void Calculator::ShowEmptyAsZero() {
   if (display_.Text().empty()) display_.SetText("0");

@@ -6,6 +6,7 @@
 
 #include "calc/CalculatorState.h"
 #include "calc/Display.h"
+#include "calc/Extended.h"
 
 // Works on a state and a display that it does not own. Keys that fail raise EConvertError or
 // EOverflow and stop at the failing step; what they changed before stays changed.
@@ -27,7 +28,7 @@ class Calculator {
   void ChangeSign();
 
  private:
-  long double DisplayValue() const;
+  Extended DisplayValue() const;
   // Appends to the display text as it reads at this moment.
   void Append(const std::string& character);
   void ShowEmptyAsZero();

@@ -1,6 +1,5 @@
 // Reading a display text as an extended number, correctly rounded and in time linear in its length.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,11 +111,11 @@ constexpr long long UnderflowExponent = -4951;
 
 }  // namespace
 
-long double DisplayTextToNumber(const std::string& text) {
+Extended DisplayTextToNumber(const std::string& text) {
   const std::optional<NumberShape> shape = ParseShape(text);
   if (!shape) RejectText(text);
   const SignificantDigits digits(*shape);
-  const long double zero = shape->negative ? -0.0L : 0.0L;
+  const Extended zero = Extended::FromFields(shape->negative, 0, 0);
   if (digits.AllZero()) return zero;
   const long long e = digits.Exponent() + shape->exponent;
   if (e > OverflowExponent) RejectText(text);
@@ -131,7 +130,7 @@ long double DisplayTextToNumber(const std::string& text) {
   if (digits.AnyNonZeroFrom(kept)) decisive += '1';
 
   const long long exponent = e - static_cast<long long>(decisive.size());
-  const std::optional<long double> magnitude = NearestExtended(decisive, exponent);
+  const std::optional<Extended> magnitude = NearestExtended(decisive, exponent);
   if (!magnitude) RejectText(text);
   return shape->negative ? -*magnitude : *magnitude;
 }

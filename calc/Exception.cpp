@@ -3,6 +3,20 @@
 
 #include <utility>
 
+#include "calc/FloatEnvironment.h"
+
 Exception::Exception(std::string message) : message_(std::move(message)) {}
 
 EOverflow::EOverflow() : Exception("Floating point overflow") {}
+
+EInvalidOp::EInvalidOp() : Exception("Invalid floating point operation") {}
+
+EZeroDivide::EZeroDivide() : Exception("Floating point division by zero") {}
+
+void RaiseFloatErrors(FloatErrors errors) {
+  if (errors == 0) return;
+  SetArithmeticEnvironment();
+  if (errors & InvalidOperation) throw EInvalidOp();
+  if (errors & DivisionByZero) throw EZeroDivide();
+  throw EOverflow();
+}

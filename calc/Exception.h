@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "calc/ExtendedArithmetic.h"
+
 class Exception : public std::exception {
  public:
   explicit Exception(std::string message);
@@ -25,3 +27,19 @@ class EOverflow : public Exception {
  public:
   EOverflow();
 };
+
+// An operation without a defined result, such as 0 ÷ 0.
+class EInvalidOp : public Exception {
+ public:
+  EInvalidOp();
+};
+
+// A non-zero number divided by zero.
+class EZeroDivide : public Exception {
+ public:
+  EZeroDivide();
+};
+
+// Raises the error for what an operation reported, if anything, with the floating-point setting
+// made again first: an invalid operation before a division by zero before an overflow.
+void RaiseFloatErrors(FloatErrors errors);

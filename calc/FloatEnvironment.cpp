@@ -1,9 +1,7 @@
-// Setting and reading the x87 control word.
+// Setting and reading the x87 control word, where there is one.
 #include "calc/FloatEnvironment.h"
 
-#if !defined(__i386__) && !defined(__x86_64__)
-#error "the arithmetic needs the x87 floating-point unit"
-#endif
+#ifdef HAS_X87_CONTROL_WORD
 
 void SetArithmeticEnvironment() {
   const unsigned short word = ArithmeticControlWord;
@@ -15,3 +13,9 @@ unsigned short ArithmeticControlWordInForce() {
   asm volatile("fnstcw %0" : "=m"(word));
   return word;
 }
+
+#else
+
+void SetArithmeticEnvironment() {}
+
+#endif

@@ -2,10 +2,11 @@
 // does not depend on any C runtime's reading of numbers.
 #include "calc/NearestExtended.h"
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "calc/BigInteger.h"
+#include "calc/ExtendedArithmetic.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ constexpr long long LowestNormalExponent = -16382;
 constexpr long long HighestExponent = 16383;
 constexpr long long ExponentBias = 16383;
 constexpr long long DenormalScale = 16445;
-
-long double FromFields(std::uint64_t significand, std::uint16_t exponentField) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &exponentField, sizeof exponentField);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
 
 // The value numerator / denominator × 2^binaryExponent, scaled by 2^scale, as a fraction.
 struct ScaledFraction {
@@ -46,47 +38,47 @@ ScaledFraction Scaled(const BigInteger& numerator, const BigInteger& denominator
 
 // The quotient of a fraction known to be below 2^64, rounded to nearest with ties to even; sets
 // `carried` when rounding up reached 2^64 (the result is then 0).
-std::uint64_t RoundedQuotient(ScaledFraction& fraction, bool& carried) {
-  std::uint64_t quotient = 0;
-  BigInteger divisor = fraction.denominator;
-  divisor.ShiftLeft(63);
-  for (int bit = 63; bit >= 0; --bit) {
-    if (Compare(fraction.numerator, divisor) >= 0) {
-      fraction.numerator.Subtract(divisor);
-      quotient |= std::uint64_t{1} << bit;
-    }
-    divisor.ShiftRightByOne();
-  }
-  // What is left is the remainder: twice it against the denominator tells the rounding.
-  fraction.numerator.ShiftLeft(1);
-  const int half = Compare(fraction.numerator, fraction.denominator);
+std::uint64_t RoundedQuotient(const ScaledFraction& fraction, bool& carried) {
+  const BoundedQuotient division = DivideBounded(fraction.numerator, fraction.denominator);
+  std::uint64_t quotient = division.quotient;
   carried = false;
-  if (half > 0 || (half == 0 && (quotient & 1) != 0)) {
+  if (division.remainder == Remainder::AboveHalf ||
+      (division.remainder == Remainder::Half && (quotient & 1) != 0)) {
     ++quotient;
     carried = quotient == 0;
   }
   return quotient;
 }
 
+// value × 2^twos, exactly: an integer below 2^64 fits the significand.
+Extended ExactInteger(std::uint64_t value, int twos) {
+  const int shift = std::countl_zero(value);
+  return Extended::FromFields(
+      false, static_cast<std::uint16_t>(Extended::ExponentBias + 63 - shift + twos),
+      value << shift);
+}
+
 // Numbers of at most 19 digits (below 2^64) scaled by at most 10^27 (5^27 < 2^64): both operands
-// are exact extended values, so one multiplication or division, rounded once in the arithmetic's
-// setting (64-bit significand, nearest), gives the nearest value. Every typical display text is
-// one of these.
+// are exact extended values, so one multiplication or division, rounded once to nearest, gives the
+// nearest value. Every typical display text is one of these.
 constexpr std::size_t ShortDigits = 19;
 constexpr long long ShortExponent = 27;
 
-long double NearestOfShort(std::string_view digits, long long exponent) {
+Extended NearestOfShort(std::string_view digits, long long exponent) {
   std::uint64_t integer = 0;
   for (const char digit : digits) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
-  long double power = 1;
-  for (long long i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
-  const long double value = static_cast<long double>(integer);
+  // 10^n = 5^n × 2^n.
+  const int scale = static_cast<int>(exponent < 0 ? -exponent : exponent);
+  std::uint64_t powerOfFive = 1;
+  for (int i = 0; i < scale; ++i) powerOfFive *= 5;
+  const Extended value = ExactInteger(integer, 0);
+  const Extended power = ExactInteger(powerOfFive, scale);
   return exponent < 0 ? value / power : value * power;
 }
 
 }  // namespace
 
-std::optional<long double> NearestExtended(std::string_view digits, long long exponent) {
+std::optional<Extended> NearestExtended(std::string_view digits, long long exponent) {
   if (digits.size() <= ShortDigits && exponent >= -ShortExponent && exponent <= ShortExponent) {
     return NearestOfShort(digits, exponent);
   }
@@ -119,7 +111,7 @@ std::optional<long double> NearestExtended(std::string_view digits, long long ex
     fraction = Scaled(numerator, denominator, exponent, DenormalScale);
     const std::uint64_t significand = RoundedQuotient(fraction, carried);
     // Rounding up to 2^63 reaches the smallest normal value, whose exponent field is 1.
-    return FromFields(significand, significand >> 63 ? 1 : 0);
+    return Extended::FromFields(false, significand >> 63, significand);
   }
   std::uint64_t significand = RoundedQuotient(fraction, carried);
   if (carried) {
@@ -127,5 +119,6 @@ std::optional<long double> NearestExtended(std::string_view digits, long long ex
     ++leading;
     if (leading > HighestExponent) return std::nullopt;
   }
-  return FromFields(significand, static_cast<std::uint16_t>(leading + ExponentBias));
+  return Extended::FromFields(false, static_cast<std::uint16_t>(leading + ExponentBias),
+                              significand);
 }

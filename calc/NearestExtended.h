@@ -4,7 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/Extended.h"
+
 // The extended value nearest to the integer that `digits` spells (no leading zero, not all zero)
 // times 10^exponent, a tie going to the even value, denormals included; nothing when that value is
-// beyond the largest finite extended value. Runs in the arithmetic's floating-point setting.
-std::optional<long double> NearestExtended(std::string_view digits, long long exponent);
+// beyond the largest finite extended value.
+std::optional<Extended> NearestExtended(std::string_view digits, long long exponent);

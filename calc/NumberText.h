@@ -3,17 +3,19 @@
 
 #include <string>
 
+#include "calc/Extended.h"
+
 // Fixed for the whole run: the system's regional settings are never consulted.
 constexpr char DecimalSeparator = ',';
 
 // Reads a display text: blanks, a sign, digits with at most one comma, an exponent, blanks;
 // correctly rounded (ties to even) to the extended type, for texts of any length.
 // Raises EConvertError for a text that is not a number or whose value is beyond the extended range.
-long double DisplayTextToNumber(const std::string& text);
+Extended DisplayTextToNumber(const std::string& text);
 
 // Writes 15 significant digits, in exponent form from 10^15 up and below 0.0001; at most 23
 // characters.
-std::string NumberToDisplayText(long double value);
+std::string NumberToDisplayText(Extended value);
 
 // Writes the value with exactly two decimals (exponent form from 10^18 up).
-std::string NumberToFixedText(long double value);
+std::string NumberToFixedText(Extended value);

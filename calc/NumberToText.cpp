@@ -1,6 +1,4 @@
 // Writing numbers as display text (15 significant digits) and as fixed text (two decimals).
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "calc/NumberText.h"
@@ -53,28 +51,31 @@ void AppendExponentForm(std::string& text, const Digits& digits) {
   text += std::to_string(digits.exponent - 1);
 }
 
-std::string NonFiniteText(long double value) {
-  if (std::isnan(value)) return "NAN";
-  return value < 0 ? "-INF" : "INF";
+std::string NonFiniteText(Extended value) {
+  if (value.IsNaN()) return "NAN";
+  return value.IsNegative() ? "-INF" : "INF";
+}
+
+Extended Magnitude(Extended value) {
+  return Extended::FromFields(false, value.ExponentField(), value.Significand());
 }
 
 }  // namespace
 
-std::string NumberToDisplayText(long double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  const long double magnitude = std::fabs(value);
+std::string NumberToDisplayText(Extended value) {
+  if (!value.IsFinite()) return NonFiniteText(value);
   // Zero of either sign, and extended denormals, are written as zero.
-  if (magnitude < LDBL_MIN) return "0";
+  if (value.IsBelowNormal()) return "0";
 
   // The second rounding looks only at the 16th digit of the first: a 5 there rounds away from zero.
-  const RoundedDigits rounded = RoundTo18Digits(magnitude);
+  const RoundedDigits rounded = RoundTo18Digits(Magnitude(value));
   Digits digits = FromRounded(rounded, 15);
   if (rounded.digits[15] >= '5') RoundUp(digits);
   DropTrailingZeros(digits);
 
   // At most "-" + 15 digits + "," + "E-4951" = 23 characters.
   std::string text;
-  if (value < 0) text += '-';
+  if (value.IsNegative()) text += '-';
   const int e = digits.exponent;
   if (e > 15 || e < -3) {
     AppendExponentForm(text, digits);
@@ -93,13 +94,12 @@ std::string NumberToDisplayText(long double value) {
   return text;
 }
 
-std::string NumberToFixedText(long double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+std::string NumberToFixedText(Extended value) {
+  if (!value.IsFinite()) return NonFiniteText(value);
   const std::string zero = std::string("0") + DecimalSeparator + "00";
-  const long double magnitude = std::fabs(value);
-  if (magnitude < LDBL_MIN) return zero;
+  if (value.IsBelowNormal()) return zero;
 
-  const RoundedDigits rounded = RoundTo18Digits(magnitude);
+  const RoundedDigits rounded = RoundTo18Digits(Magnitude(value));
   // The rounding place is the second decimal: position E + 2 of the 18-digit string.
   const int place = rounded.exponent + 2;
   if (place < 0) return zero;
@@ -109,7 +109,7 @@ std::string NumberToFixedText(long double value) {
   if (digits.count == 0) return zero;
 
   std::string text;
-  if (value < 0) text += '-';
+  if (value.IsNegative()) text += '-';
   const int e = digits.exponent;
   if (e > 18) {
     AppendExponentForm(text, digits);

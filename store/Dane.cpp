@@ -1,6 +1,7 @@
 // The data store component: its items, lookups and figures.
 #include "store/Dane.h"
 
+#include "calc/ExtendedArithmetic.h"
 #include "calc/NumberText.h"
 #include "core/LocaleText.h"
 #include "core/Publish.h"
@@ -60,6 +61,8 @@ std::string TDane::Ratio() const { return RatioText(Size(), OriginalSize()); }
 
 std::string RatioText(std::int32_t size, std::int32_t original) {
   if (original == 0) return "100%";
-  const long double ratio = static_cast<long double>(size) / original * 100;
+  // In the extended format, as the figure has always been computed: both sizes are exact there.
+  const Extended ratio = Extended(static_cast<double>(size)) /
+                         Extended(static_cast<double>(original)) * Extended(100.0);
   return NumberToFixedText(ratio) + "%";
 }

@@ -6,9 +6,15 @@
 namespace {
 
 // The longest start of `text` that fits `width`, one character at least: widths grow with length.
+// The search doubles its step from the start, so a long text costs about a line's worth of
+// measuring, not the whole text's.
 std::size_t FittingLength(std::string_view text, int width, const TTextWidth& measure) {
   std::size_t fits = 1;
-  std::size_t tooLong = text.size() + 1;
+  while (fits < text.size() && measure(text.substr(0, std::min(2 * fits, text.size()))) <= width) {
+    fits = std::min(2 * fits, text.size());
+  }
+  if (fits == text.size()) return fits;
+  std::size_t tooLong = std::min(2 * fits, text.size());
   while (tooLong - fits > 1) {
     const std::size_t middle = fits + (tooLong - fits) / 2;
     if (measure(text.substr(0, middle)) <= width) {
@@ -25,11 +31,11 @@ std::size_t FittingLength(std::string_view text, int width, const TTextWidth& me
 std::vector<std::string> WrapText(std::string_view text, int width, const TTextWidth& measure) {
   std::vector<std::string> lines;
   while (!text.empty()) {
-    if (measure(text) <= width) {
+    const std::size_t fits = FittingLength(text, width, measure);
+    if (fits == text.size()) {
       lines.emplace_back(text);
       break;
     }
-    const std::size_t fits = FittingLength(text, width, measure);
     // A blank right after the part that fits still lets the line end there.
     const std::size_t blank = text.substr(0, fits + 1).find_last_of(' ');
     if (blank != std::string_view::npos && blank > 0) {

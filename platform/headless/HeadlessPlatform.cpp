@@ -83,13 +83,21 @@ TRasterImage THeadlessPlatform::Picture() const {
   return image;
 }
 
+TRgb THeadlessPlatform::PixelAt(int x, int y) const {
+  const TRect bounds = window_->Bounds();
+  TRasterImage image(bounds.Width(), bounds.Height());
+  TRasterCanvas canvas(image, face_, TRect{x, y, x + 1, y + 1});
+  window_->Events().Paint(canvas);
+  return image.At(x, y);
+}
+
 void THeadlessPlatform::Click(const std::string& component) {
   for (const ObjectBounds& bounds : ChildBounds(description_)) {
     if (bounds.Name != component) continue;
     const int x = bounds.Left + bounds.Width / 2;
     const int y = bounds.Top + bounds.Height / 2;
     // The cut-out takes no input: a press on a pixel of the key colour reaches nothing.
-    if (window_->ColourKeyed() && Picture().At(x, y) == window_->ColourKey()) return;
+    if (window_->ColourKeyed() && PixelAt(x, y) == window_->ColourKey()) return;
     TWindowEvents& events = window_->Events();
     events.MouseMove(x, y);
     events.MouseDown(TMouseButton::mbLeft, x, y, false);

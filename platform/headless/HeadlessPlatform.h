@@ -39,8 +39,9 @@ class THeadlessPlatform : public TPlatform {
  private:
   // A left click at the centre of the named component's rectangle.
   void Click(const std::string& component);
-  // The window as it paints now.
+  // The window as it paints now, and one pixel of it.
   TRasterImage Picture() const;
+  TRgb PixelAt(int x, int y) const;
   void WritePicture(const std::string& file);
 
   std::istream& input_;

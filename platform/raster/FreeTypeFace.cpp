@@ -4,13 +4,18 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "platform/raster/CodePage1250.h"
 
 struct TFreeTypeFace::Faces {
   FT_Library library = nullptr;
+  // Each letter's advance, in 26.6 fixed point, by cut, height and character: measuring a text
+  // is then only adding.
+  std::map<std::tuple<bool, int, unsigned char>, FT_Pos> advances;
   // The font files stay in memory as long as FreeType reads them.
   std::string regularBytes;
   std::string boldBytes;
@@ -59,11 +64,17 @@ TFreeTypeFace::~TFreeTypeFace() {
 }
 
 int TFreeTypeFace::Width(const std::string& text, const TFontSpec& font) {
-  FT_Face face = faces_->Sized(font);
   FT_Pos advance = 0;
   for (const char c : text) {
-    const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint1250(static_cast<unsigned char>(c)));
-    if (FT_Load_Glyph(face, glyph, LoadFlags) == 0) advance += face->glyph->advance.x;
+    const auto key = std::make_tuple(font.Bold, font.Height, static_cast<unsigned char>(c));
+    auto known = faces_->advances.find(key);
+    if (known == faces_->advances.end()) {
+      FT_Face face = faces_->Sized(font);
+      const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint1250(std::get<2>(key)));
+      const FT_Pos letter = FT_Load_Glyph(face, glyph, LoadFlags) == 0 ? face->glyph->advance.x : 0;
+      known = faces_->advances.emplace(key, letter).first;
+    }
+    advance += known->second;
   }
   return Pixels(advance);
 }

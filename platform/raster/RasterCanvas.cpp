@@ -1,6 +1,8 @@
 // Painting into memory, every pixel checked against the clip and the picture's edges.
 #include "platform/raster/RasterCanvas.h"
 
+#include <algorithm>
+
 #include "ui/Bitmap.h"
 
 namespace {
@@ -25,27 +27,40 @@ TRgb Blend(TRgb under, TRgb over, std::uint8_t coverage) {
 }  // namespace
 
 TRasterCanvas::TRasterCanvas(TRasterImage& image, TTextFace& face)
-    : image_(image), face_(face), clip_{0, 0, image.Width, image.Height} {}
+    : TRasterCanvas(image, face, TRect{0, 0, image.Width, image.Height}) {}
+
+TRasterCanvas::TRasterCanvas(TRasterImage& image, TTextFace& face, const TRect& area)
+    : image_(image), face_(face), area_(area), clip_(area) {}
 
 void TRasterCanvas::SetClip(const TRect& clip) { clip_ = clip; }
 
+TRect TRasterCanvas::Reach() const {
+  return TRect{std::max({clip_.Left, area_.Left, 0}), std::max({clip_.Top, area_.Top, 0}),
+               std::min({clip_.Right, area_.Right, image_.Width}),
+               std::min({clip_.Bottom, area_.Bottom, image_.Height})};
+}
+
 void TRasterCanvas::Put(int x, int y, TRgb colour) {
-  if (clip_.Contains(x, y) && x >= 0 && y >= 0 && x < image_.Width && y < image_.Height) {
-    image_.At(x, y) = colour;
-  }
+  if (Reach().Contains(x, y)) image_.At(x, y) = colour;
 }
 
 void TRasterCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
-  for (int row = 0; row < bitmap.Height(); ++row) {
-    for (int column = 0; column < bitmap.Width(); ++column) {
-      Put(x + column, y + row, bitmap.Pixel(column, row));
+  const TRect reach = Reach();
+  for (int row = std::max(0, reach.Top - y); row < std::min(bitmap.Height(), reach.Bottom - y);
+       ++row) {
+    for (int column = std::max(0, reach.Left - x);
+         column < std::min(bitmap.Width(), reach.Right - x); ++column) {
+      image_.At(x + column, y + row) = bitmap.Pixel(column, row);
     }
   }
 }
 
 void TRasterCanvas::FillRect(const TRect& rect, TRgb colour) {
-  for (int y = rect.Top; y < rect.Bottom; ++y) {
-    for (int x = rect.Left; x < rect.Right; ++x) Put(x, y, colour);
+  const TRect reach = Reach();
+  for (int y = std::max(rect.Top, reach.Top); y < std::min(rect.Bottom, reach.Bottom); ++y) {
+    for (int x = std::max(rect.Left, reach.Left); x < std::min(rect.Right, reach.Right); ++x) {
+      image_.At(x, y) = colour;
+    }
   }
 }
 
@@ -65,9 +80,10 @@ void TRasterCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
 
 void TRasterCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                              TRgb colour) {
+  const TRect reach = Reach();
+  if (reach.Width() <= 0 || reach.Height() <= 0) return;
   face_.Cover(text, x, y, font, [&](int px, int py, std::uint8_t coverage) {
-    if (px < 0 || py < 0 || px >= image_.Width || py >= image_.Height) return;
-    Put(px, py, Blend(image_.At(px, py), colour, coverage));
+    if (reach.Contains(px, py)) image_.At(px, py) = Blend(image_.At(px, py), colour, coverage);
   });
 }
 

@@ -8,7 +8,9 @@
 
 class TRasterCanvas : public TCanvas {
  public:
+  // Paints the whole picture, or only the part in `area`: what one pixel looks like costs little.
   TRasterCanvas(TRasterImage& image, TTextFace& face);
+  TRasterCanvas(TRasterImage& image, TTextFace& face, const TRect& area);
   void SetClip(const TRect& clip) override;
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
@@ -19,8 +21,11 @@ class TRasterCanvas : public TCanvas {
 
  private:
   void Put(int x, int y, TRgb colour);
+  // Where drawing may reach now: the clip, within the area and the picture.
+  TRect Reach() const;
 
   TRasterImage& image_;
   TTextFace& face_;
+  TRect area_;
   TRect clip_;
 };

@@ -13,7 +13,7 @@ void ReadText(benchmark::State& state, const std::string& text) {
 }
 
 void WriteText(benchmark::State& state, const std::string& text) {
-  const long double value = DisplayTextToNumber(text);
+  const Extended value = DisplayTextToNumber(text);
   for (auto _ : state) benchmark::DoNotOptimize(NumberToDisplayText(value));
 }
 

@@ -1,14 +1,14 @@
 // Generates conversion cases and computes their answers with MPFR, which rounds exactly.
 #include "tests/differential/CaseGenerator.h"
 
+// MPFR declares its functions for intmax_t and uintmax_t only when asked.
+#define MPFR_USE_INTMAX_T
 #include <mpfr.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -30,6 +30,55 @@ class ExtendedRange {
   mpfr_exp_t emax_;
 };
 
+constexpr std::uint64_t Top = Extended::IntegerBit;
+constexpr int LowestNormal = 1 - Extended::ExponentBias;
+
+// Sets an MPFR number of at least 64 bits exactly to an extended value.
+void SetExtended(mpfr_t target, Extended value) {
+  mpfr_set_uj(target, value.Significand(), MPFR_RNDN);
+  const int exponent =
+      value.ExponentField() == 0 ? LowestNormal : value.ExponentField() - Extended::ExponentBias;
+  mpfr_mul_2si(target, target, exponent - 63, MPFR_RNDN);
+  if (value.IsNegative()) mpfr_neg(target, target, MPFR_RNDN);
+}
+
+// The extended value of a finite MPFR number that is one already (64 bits, in the extended range,
+// on the denormals' grid below it).
+Extended GetExtended(const mpfr_t value) {
+  const bool negative = mpfr_signbit(value) != 0;
+  if (mpfr_zero_p(value)) return Extended::FromFields(negative, 0, 0);
+  // value = 0.1… × 2^binaryExponent, so its top bit has the weight 2^(binaryExponent - 1).
+  const int exponent = static_cast<int>(mpfr_get_exp(value)) - 1;
+  mpfr_t significand;
+  mpfr_init2(significand, 64);
+  mpfr_abs(significand, value, MPFR_RNDN);
+  mpfr_mul_2si(significand, significand, 63 - exponent, MPFR_RNDN);
+  std::uint64_t bits = mpfr_get_uj(significand, MPFR_RNDN);
+  mpfr_clear(significand);
+  if (exponent >= LowestNormal) {
+    return Extended::FromFields(
+        negative, static_cast<std::uint16_t>(exponent + Extended::ExponentBias), bits);
+  }
+  return Extended::FromFields(negative, 0, bits >> (LowestNormal - exponent));
+}
+
+// The next extended value up from a finite non-negative one; 2^16384 above the largest, as if
+// the range were wider.
+void SetNextUp(mpfr_t target, Extended value) {
+  if (value == LargestExtended) {
+    mpfr_set_ui_2exp(target, 1, 16384, MPFR_RNDN);
+    return;
+  }
+  std::uint64_t significand = value.Significand() + 1;
+  std::uint16_t field = value.ExponentField();
+  if (field == 0 && (significand & Top) != 0) field = 1;
+  if (significand == 0) {
+    significand = Top;
+    ++field;
+  }
+  SetExtended(target, Extended::FromFields(false, field, significand));
+}
+
 // A number 0.digits × 10^exponent; digits has no leading zero.
 struct Decimal {
   bool negative;
@@ -37,7 +86,7 @@ struct Decimal {
   long exponent;
 };
 
-std::optional<long double> CorrectlyRounded(const Decimal& decimal) {
+std::optional<Extended> CorrectlyRounded(const Decimal& decimal) {
   const ExtendedRange range;
   const std::string text =
       (decimal.negative ? "-0." : "0.") + decimal.digits + "e" + std::to_string(decimal.exponent);
@@ -45,8 +94,8 @@ std::optional<long double> CorrectlyRounded(const Decimal& decimal) {
   mpfr_init2(value, 64);
   int inexact = mpfr_strtofr(value, text.c_str(), nullptr, 10, MPFR_RNDN);
   mpfr_subnormalize(value, inexact, MPFR_RNDN);
-  std::optional<long double> result;
-  if (!mpfr_inf_p(value)) result = mpfr_get_ld(value, MPFR_RNDN);
+  std::optional<Extended> result;
+  if (!mpfr_inf_p(value)) result = GetExtended(value);
   mpfr_clear(value);
   return result;
 }
@@ -79,11 +128,12 @@ std::string DisplayText(std::mt19937_64& random, const Decimal& decimal) {
   return text;
 }
 
-long double RandomExtended(std::mt19937_64& random, int lowestExponent, int highestExponent) {
-  const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+Extended RandomExtended(std::mt19937_64& random, int lowestExponent, int highestExponent) {
+  const std::uint64_t significand = random() | Top;
   const int exponent =
       lowestExponent + static_cast<int>(random() % (highestExponent - lowestExponent + 1));
-  return std::ldexp(static_cast<long double>(significand), exponent - 63);
+  return Extended::FromFields(false, static_cast<std::uint16_t>(exponent + Extended::ExponentBias),
+                              significand);
 }
 
 // The exact decimal digits of an MPFR value that has a finite decimal expansion of at most
@@ -101,32 +151,30 @@ Decimal ExactDecimal(const mpfr_t value) {
 // then one where rounding up crosses into the next binade, into the normal range or beyond the
 // range.
 Decimal Midpoint(std::mt19937_64& random) {
-  constexpr long double Infinity = std::numeric_limits<long double>::infinity();
-  long double low;
+  Extended low;
   if (random() % 8 == 0) {
-    const long double edges[] = {
-        std::nextafter(std::numeric_limits<long double>::min(), -Infinity),
-        std::numeric_limits<long double>::max(),
-        std::nextafter(std::ldexp(1.0L, static_cast<int>(random() % 32000) - 16000), -Infinity),
+    // The largest denormal, the largest value, and the values just below powers of two.
+    const Extended edges[] = {
+        Extended::FromFields(false, 0, Top - 1),
+        LargestExtended,
+        Extended::FromFields(
+            false, static_cast<std::uint16_t>(Extended::ExponentBias + random() % 32000 - 16001),
+            ~std::uint64_t{0}),
     };
     low = edges[random() % std::size(edges)];
   } else if (random() % 4 == 0) {
-    std::uint64_t bits = random() >> (random() % 64);
-    low = std::ldexp(static_cast<long double>(bits), -16445);
+    // Denormals, and the lowest normal values counted in the denormals' units.
+    const std::uint64_t bits = random() >> (random() % 64);
+    low = Extended::FromFields(false, bits >> 63, bits);
   } else {
     low = RandomExtended(random, -16382, 16383);
   }
   mpfr_t sum;
   mpfr_init2(sum, 128);
-  mpfr_set_ld(sum, low, MPFR_RNDN);
+  SetExtended(sum, low);
   mpfr_t upper;
   mpfr_init2(upper, 128);
-  // Above the largest value the next one up would be 2^16384, were the range wider.
-  if (low == std::numeric_limits<long double>::max()) {
-    mpfr_set_ui_2exp(upper, 1, 16384, MPFR_RNDN);
-  } else {
-    mpfr_set_ld(upper, std::nextafter(low, Infinity), MPFR_RNDN);
-  }
+  SetNextUp(upper, low);
   mpfr_add(sum, sum, upper, MPFR_RNDN);
   mpfr_div_2ui(sum, sum, 1, MPFR_RNDN);
   Decimal midpoint = ExactDecimal(sum);
@@ -195,7 +243,7 @@ std::vector<WritingCase> MakeWritingCases(std::mt19937_64& random, int count) {
   mpfr_t exact;
   mpfr_init2(exact, 64);
   for (int i = 0; i < count; ++i) {
-    long double value;
+    Extended value;
     if (random() % 2) {
       value = RandomExtended(random, -16382, 16383);
     } else {
@@ -206,7 +254,7 @@ std::vector<WritingCase> MakeWritingCases(std::mt19937_64& random, int count) {
       } while (!std::isfinite(asDouble) || asDouble == 0);
       value = std::fabs(asDouble);
     }
-    mpfr_set_ld(exact, value, MPFR_RNDN);
+    SetExtended(exact, value);
     mpfr_exp_t exponent = 0;
     char digits[RoundedDigits::Count + 2];
     mpfr_get_str(digits, &exponent, 10, RoundedDigits::Count, exact, MPFR_RNDN);

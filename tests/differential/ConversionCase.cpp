@@ -1,10 +1,8 @@
 // Checking conversion cases, and their corpus lines.
 #include "tests/differential/ConversionCase.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 
 #include "calc/Exception.h"
@@ -12,30 +10,31 @@
 
 namespace {
 
-// The ten bytes that hold an extended value (sign, exponent and significand).
+// The ten bytes that hold an extended value as the x87 stores it: the significand, then sign and
+// exponent, little-endian.
 constexpr std::size_t ExtendedBytes = 10;
 
-std::string Hex(long double value) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &value, ExtendedBytes);
+std::string Hex(Extended value) {
+  std::uint64_t fields[2] = {value.Significand(),
+                             (value.IsNegative() ? 0x8000u : 0u) | value.ExponentField()};
   static const char digits[] = "0123456789abcdef";
   std::string text;
   for (std::size_t i = 0; i < ExtendedBytes; ++i) {
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
+    const unsigned byte = static_cast<unsigned>(fields[i / 8] >> (8 * (i % 8))) & 0xFF;
+    text += digits[byte >> 4];
+    text += digits[byte & 15];
   }
   return text;
 }
 
-long double FromHex(const std::string& text) {
+Extended FromHex(const std::string& text) {
   if (text.size() != 2 * ExtendedBytes) throw std::runtime_error("bad value in corpus: " + text);
-  unsigned char bytes[sizeof(long double)] = {};
+  std::uint64_t fields[2] = {0, 0};
   for (std::size_t i = 0; i < ExtendedBytes; ++i) {
-    bytes[i] = static_cast<unsigned char>(std::stoi(text.substr(2 * i, 2), nullptr, 16));
+    const std::uint64_t byte = std::stoul(text.substr(2 * i, 2), nullptr, 16);
+    fields[i / 8] |= byte << (8 * (i % 8));
   }
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return Extended::FromFields((fields[1] & 0x8000) != 0, fields[1] & 0x7FFF, fields[0]);
 }
 
 // Long texts are shown by their ends; the seed of the run reproduces them whole.
@@ -45,11 +44,8 @@ std::string Shown(const std::string& text) {
          std::to_string(text.size()) + " characters)";
 }
 
-std::string Describe(long double value) {
-  std::ostringstream text;
-  text.precision(21);
-  text << value << " [" << Hex(value) << "]";
-  return text.str();
+std::string Describe(Extended value) {
+  return NumberToDisplayText(value) + " [" + Hex(value) + "]";
 }
 
 // Splits a line into `count` tab-separated fields.
@@ -67,7 +63,7 @@ void SplitFields(const std::string& line, std::size_t count, std::string* fields
 
 std::string CheckReading(const ReadingCase& c) {
   try {
-    const long double value = DisplayTextToNumber(c.text);
+    const Extended value = DisplayTextToNumber(c.text);
     if (!c.expected)
       return "read " + Shown(c.text) + " as " + Describe(value) + "; expected a rejection";
     // The same bits, not only the same value: the x87 unit would take a pseudo-denormal for

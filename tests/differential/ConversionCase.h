@@ -6,15 +6,16 @@
 #include <string>
 #include <variant>
 
+#include "calc/Extended.h"
 #include "calc/RoundedDigits.h"
 
 struct ReadingCase {
-  std::string text;                     // a display text
-  std::optional<long double> expected;  // its correctly rounded value; none when beyond the range
+  std::string text;                  // a display text
+  std::optional<Extended> expected;  // its correctly rounded value; none when beyond the range
 };
 
 struct WritingCase {
-  long double value;       // finite, at least the smallest normal extended value
+  Extended value;          // finite, at least the smallest normal extended value
   RoundedDigits expected;  // the exact rounding to 18 significant digits, ties to even
 };
 

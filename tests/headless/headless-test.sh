@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The whole window without a screen: liczmanek-headless clicks the key tables' sequences on the
-# window as the key tool presses them, and its pictures of the window are the window as it is,
-# cut out where the key colour is, before and after ‹1 2 + 3 =› differing only in the display.
-# Arguments: the program, formc, the compiled window description.
+# The whole window without a screen: liczmanek-headless clicks every sequence of the keystroke
+# tables on the window and prints what the key tool prints (errors and their boxes included), and
+# its pictures of the window are the window as it is, cut out where the key colour is, before and
+# after ‹1 2 + 3 =› differing only in the display.
+# Arguments: the program, formc, the compiled window description, the program that prints the
+# keystroke tables' sequences, the key tool.
 set -u
 program=$1
 formc=$2
 description=$3
+sequences=$4
+calc_keys=$5
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +20,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-bash "$root/tests/tools/calc-keys-test.sh" "$program" || fail "the key sequences through the window"
+bash "$root/tests/tools/calc-keys-tables.sh" "$sequences" "$calc_keys" "$program" ||
+  fail "the keystroke tables through the window"
+bash "$root/tests/tools/calc-keys-test.sh" "$program" || fail "the key tool's own cases through the window"
 
 : | "$program" --png "$work/before.png" >/dev/null || fail "no picture of the window at rest"
 printf '1 2 + 3 =\n' | "$program" --png "$work/after.png" >"$work/lines" || fail "no picture after 1 2 + 3 ="

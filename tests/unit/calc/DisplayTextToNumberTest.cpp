@@ -1,26 +1,25 @@
 // Reading display texts: what they read as, and which texts are not numbers.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "calc/Exception.h"
 #include "calc/NumberText.h"
+#include "tests/unit/calc/ExtendedValues.h"
 
 namespace {
 
 struct ReadCase {
   std::string text;
-  long double value;
+  Extended value;
 };
 
 class ReadsAs : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsAs, TheNearestExtendedValue) {
-  const long double value = DisplayTextToNumber(GetParam().text);
+  const Extended value = DisplayTextToNumber(GetParam().text);
   EXPECT_EQ(value, GetParam().value) << GetParam().text;
-  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value)) << GetParam().text;
+  EXPECT_EQ(value.IsNegative(), GetParam().value.IsNegative()) << GetParam().text;
 }
 
 std::string Repeat(const std::string& part, int count) {
@@ -30,39 +29,39 @@ std::string Repeat(const std::string& part, int count) {
 }
 
 const ReadCase ReadableTexts[] = {
-    {"12", 12.0L},
-    {" 7 ", 7.0L},
-    {"+3", 3.0L},
-    {"0,1", 0.1L},
-    {"5,", 5.0L},
-    {",5", 0.5L},
-    {"-,5", -0.5L},
-    {",", 0.0L},
-    {"-,", -0.0L},
-    {"-0", -0.0L},
-    {"1,5E-7", 1.5e-7L},
-    {"1e3", 1000.0L},
-    {"1E", 1.0L},
-    {"1E-", 1.0L},
-    {"1E+", 1.0L},
-    {",E5", 0.0L},
-    {"1,5E-73", 1.5e-73L},
-    {"-1E1", -10.0L},
-    {"1E500", 1e500L},
-    {"1E999", 1e999L},
-    {"1E0000000000000000000000000000012", 1e12L},
-    {"1,1E4932", 1.1e4932L},
-    {"05", 5.0L},
-    {"1" + std::string(4000, '0') + "E-4000", 1.0L},
-    {"0," + Repeat("3", 100000), 1.0L / 3.0L},
-    {Repeat("9", 4000) + "," + Repeat("9", 4000) + "E-4000", 1.0L},
+    {"12", 12.0},
+    {" 7 ", 7.0},
+    {"+3", 3.0},
+    {"0,1", Extended(1.0) / Extended(10.0)},
+    {"5,", 5.0},
+    {",5", 0.5},
+    {"-,5", -0.5},
+    {",", 0.0},
+    {"-,", -0.0},
+    {"-0", -0.0},
+    {"1,5E-7", Extended(15.0) / Extended(1e8)},
+    {"1e3", 1000.0},
+    {"1E", 1.0},
+    {"1E-", 1.0},
+    {"1E+", 1.0},
+    {",E5", 0.0},
+    {"1,5E-73", Extended::FromFields(false, 0x3F0D, 0x87B1A07413B7FE1E)},
+    {"-1E1", -10.0},
+    {"1E500", Extended::FromFields(false, 0x467B, 0xF9B2FF649B8695D7)},
+    {"1E999", Extended::FromFields(false, 0x4CF5, 0xC2D7C194B0FE2338)},
+    {"1E0000000000000000000000000000012", 1e12},
+    {"1,1E4932", Extended::FromFields(false, 0x7FFE, 0xECB12AED7F5875E1)},
+    {"05", 5.0},
+    {"1" + std::string(4000, '0') + "E-4000", 1.0},
+    {"0," + Repeat("3", 100000), Extended(1.0) / Extended(3.0)},
+    {Repeat("9", 4000) + "," + Repeat("9", 4000) + "E-4000", 1.0},
     // The denormals, down to half the smallest one, which ties to zero.
-    {"3,6451995318824746025E-4951", std::numeric_limits<long double>::denorm_min()},
-    {"1,8225997659412373012E-4951", 0.0L},
-    {"1,8225997659412373013E-4951", std::numeric_limits<long double>::denorm_min()},
-    {"-," + Repeat("0", 5000) + "1", -0.0L},
-    {"0," + std::string(330, '0') + "1", 1e-331L},
-    {"1,18973149535723176502E4932", std::numeric_limits<long double>::max()},
+    {"3,6451995318824746025E-4951", SmallestDenormalExtended},
+    {"1,8225997659412373012E-4951", 0.0},
+    {"1,8225997659412373013E-4951", SmallestDenormalExtended},
+    {"-," + Repeat("0", 5000) + "1", -0.0},
+    {"0," + std::string(330, '0') + "1", Extended::FromFields(false, 0x3BB3, 0xADDCB9E83C6B1794)},
+    {"1,18973149535723176502E4932", LargestExtended},
 };
 INSTANTIATE_TEST_SUITE_P(DisplayTextToNumber, ReadsAs, testing::ValuesIn(ReadableTexts));
 

@@ -1,4 +1,5 @@
-// The arithmetic's floating-point setting: made at start, and in force again after an error.
+// The arithmetic's floating-point setting: made at start, and in force again after an error. Only
+// x86 has an x87 to set; elsewhere the arithmetic needs no setting at all.
 #include <gtest/gtest.h>
 
 #include "calc/Calculator.h"
@@ -7,6 +8,8 @@
 #include "calc/TextDisplay.h"
 
 namespace {
+
+#ifdef HAS_X87_CONTROL_WORD
 
 void LoadControlWord(unsigned short word) { asm volatile("fldcw %0" : : "m"(word)); }
 
@@ -34,10 +37,35 @@ TEST(FloatEnvironment, IsInForceAgainAfterAnOverflow) {
   TextDisplay display("1E300");
   Calculator calculator(state, display);
   calculator.Create();
+  LoadControlWord(WindowsDefaultControlWord);
   calculator.Operator(OpMultiply);
   EXPECT_THROW(calculator.Equals(), EOverflow);
   EXPECT_EQ(ArithmeticControlWordInForce(), ArithmeticControlWord);
   EXPECT_EQ(StatusWord() & OverflowFlag, 0);
 }
+
+// Regression: with the x87 at the Windows default of 53 bits, set behind the program's back by a
+// DLL or a driver, the sign key showed ‹-9,99999999999999E17› here.
+TEST(FloatEnvironment, ResultsDoNotDependOnTheControlWord) {
+  for (const unsigned short word : {ArithmeticControlWord, WindowsDefaultControlWord}) {
+    CalculatorState state;
+    TextDisplay display("999999999999999500");
+    Calculator calculator(state, display);
+    calculator.Create();
+    LoadControlWord(word);
+    calculator.ChangeSign();
+    SetArithmeticEnvironment();
+    EXPECT_EQ(display.Text(), "-1E18") << "control word " << std::hex << word;
+  }
+}
+
+#else
+
+TEST(FloatEnvironment, HasNothingToSetWithoutAnX87) {
+  GTEST_SKIP() << "no x87 on this processor: the arithmetic is done in integers and needs no "
+                  "floating-point setting";
+}
+
+#endif
 
 }  // namespace

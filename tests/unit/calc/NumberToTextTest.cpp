@@ -1,6 +1,7 @@
 // Writing numbers as display text and as two-decimal text, digit for digit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -8,13 +9,24 @@
 #include <string>
 
 #include "calc/NumberText.h"
+#include "tests/unit/calc/ExtendedValues.h"
 
 namespace {
 
 struct TextCase {
-  long double value;
+  Extended value;
   std::string text;
 };
+
+// The extended value nearest to numerator / denominator.
+Extended Quotient(double numerator, double denominator) {
+  return Extended(numerator) / Extended(denominator);
+}
+
+// Figures as the store computes them: size / original × 100 in the extended format.
+Extended Percentage(double size, double original) { return Quotient(size, original) * 100.0; }
+
+constexpr Extended NegativeNaN = Extended::FromFields(true, 0x7FFF, 0xC000000000000000);
 
 class DisplayText : public testing::TestWithParam<TextCase> {};
 
@@ -22,7 +34,7 @@ TEST_P(DisplayText, IsWrittenDigitForDigit) {
   EXPECT_EQ(NumberToDisplayText(GetParam().value), GetParam().text);
 }
 
-// Plain literals are doubles, as the calculator holds them; an L suffix marks an extended value.
+// Plain literals are doubles, as the calculator holds them; the others are extended values.
 const TextCase DisplayTextCases[] = {
     {0.0, "0"},
     {-0.0, "0"},
@@ -48,23 +60,24 @@ const TextCase DisplayTextCases[] = {
     {1e16, "1E16"},
     {1e21, "1E21"},
     {123456789012345678.0, "1,23456789012346E17"},
-    {-123456789012345678.0L, "-1,23456789012346E17"},
+    {-ExactInteger(123456789012345678), "-1,23456789012346E17"},
     {123456789012344.5, "123456789012345"},
     {123456789012345.5, "123456789012346"},
     {4.679823522778225, "4,67982352277823"},
     {std::numeric_limits<double>::max(), "1,79769313486232E308"},
     {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
     // A 16th digit of 4 with 99 after it is not rounded up; 499 and a 19th digit of 5 or more is.
-    {0.123456789012345499L, "0,123456789012345"},
-    {0.1234567890123454996L, "0,123456789012346"},
-    {std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
-    {-std::numeric_limits<long double>::max(), "-1,18973149535723E4932"},
-    {std::numeric_limits<long double>::min(), "3,36210314311209E-4932"},
+    // The extended values nearest 0.123456789012345499 and 0.1234567890123454996.
+    {Extended::FromFields(false, 0x3FFB, 0xFCD6E9BA37B2912D), "0,123456789012345"},
+    {Extended::FromFields(false, 0x3FFB, 0xFCD6E9BA37B29186), "0,123456789012346"},
+    {LargestExtended, "1,18973149535723E4932"},
+    {-LargestExtended, "-1,18973149535723E4932"},
+    {SmallestNormalExtended, "3,36210314311209E-4932"},
     // Extended denormals count as zero.
-    {std::numeric_limits<long double>::denorm_min(), "0"},
-    {std::numeric_limits<long double>::infinity(), "INF"},
-    {-std::numeric_limits<long double>::infinity(), "-INF"},
-    {-std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    {SmallestDenormalExtended, "0"},
+    {ExtendedInfinity, "INF"},
+    {-ExtendedInfinity, "-INF"},
+    {NegativeNaN, "NAN"},
 };
 INSTANTIATE_TEST_SUITE_P(NumberToDisplayText, DisplayText, testing::ValuesIn(DisplayTextCases));
 
@@ -75,32 +88,33 @@ TEST_P(FixedText, HasTwoDecimals) {
 }
 
 const TextCase FixedTextCases[] = {
-    {151771.0L / 724866.0L * 100.0L, "20,94"},
-    {1867.0L / 9030.0L * 100.0L, "20,68"},
-    {1792.0L / 9030.0L * 100.0L, "19,84"},
-    {2145.0L / 10050.0L * 100.0L, "21,34"},
-    {1742.0L / 10050.0L * 100.0L, "17,33"},
-    {159317.0L / 763026.0L * 100.0L, "20,88"},
-    {2.0L / 3.0L * 100.0L, "66,67"},
-    {12.5L, "12,50"},
-    {0.125L, "0,13"},
-    {0.1L, "0,10"},
-    {0.0005L, "0,00"},
-    {0.005L, "0,01"},
-    {0.05L, "0,05"},
-    {0.0L, "0,00"},
-    {-0.0L, "0,00"},
-    {100.0L, "100,00"},
-    {150.0L, "150,00"},
-    {-1.5L, "-1,50"},
-    {-0.001L, "0,00"},
-    {-0.005L, "-0,01"},
-    {99.995L, "100,00"},
-    {999999999999999999.0L, "999999999999999999,00"},
-    {1e18L, "1E18"},
-    {123456789012345678901.0L, "1,23456789012345679E20"},
-    {-1e18L, "-1E18"},
-    {std::numeric_limits<long double>::denorm_min(), "0,00"},
+    {Percentage(151771, 724866), "20,94"},
+    {Percentage(1867, 9030), "20,68"},
+    {Percentage(1792, 9030), "19,84"},
+    {Percentage(2145, 10050), "21,34"},
+    {Percentage(1742, 10050), "17,33"},
+    {Percentage(159317, 763026), "20,88"},
+    {Percentage(2, 3), "66,67"},
+    {12.5, "12,50"},
+    {0.125, "0,13"},
+    {Quotient(1, 10), "0,10"},
+    {Quotient(5, 10000), "0,00"},
+    {Quotient(5, 1000), "0,01"},
+    {Quotient(5, 100), "0,05"},
+    {0.0, "0,00"},
+    {-0.0, "0,00"},
+    {100.0, "100,00"},
+    {150.0, "150,00"},
+    {-1.5, "-1,50"},
+    {-Quotient(1, 1000), "0,00"},
+    {-Quotient(5, 1000), "-0,01"},
+    {Quotient(99995, 1000), "100,00"},
+    {ExactInteger(999999999999999999), "999999999999999999,00"},
+    {1e18, "1E18"},
+    // The extended value nearest 123456789012345678901.
+    {Extended::FromFields(false, 0x4041, 0xD629D3F025E6CD87), "1,23456789012345679E20"},
+    {-1e18, "-1E18"},
+    {SmallestDenormalExtended, "0,00"},
 };
 INSTANTIATE_TEST_SUITE_P(NumberToFixedText, FixedText, testing::ValuesIn(FixedTextCases));
 
@@ -114,9 +128,9 @@ TEST(NumberText, WrittenDoublesReadBackToTheSameText) {
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     const std::string text = NumberToDisplayText(value);
-    const long double readBack = DisplayTextToNumber(text);
+    const Extended readBack = DisplayTextToNumber(text);
     ASSERT_EQ(NumberToDisplayText(readBack), text) << "bits " << std::hex << bits;
-    ASSERT_EQ(NumberToDisplayText(static_cast<double>(readBack)), text)
+    ASSERT_EQ(NumberToDisplayText(RoundToDouble(readBack).value), text)
         << "bits " << std::hex << bits;
   }
 }
