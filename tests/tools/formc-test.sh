@@ -19,9 +19,13 @@ cmp -s "$work/first.bin" "$work/second.bin" || fail "the dump compiles to other 
 grep -q "Payload = {" "$work/dump.txt" || fail "the dump has no payload"
 head -c 4 "$work/first.bin" | grep -q '^RWD1$' || fail "no signature"
 
-# The layout of the text and of its binary form: the children's rectangles, files not needed.
-[ "$("$@" layout "$sample/sample.txt")" = "Panel 12 0 0 0" ] || fail "the text's layout is not 'Panel 12 0 0 0'"
-[ "$("$@" layout "$work/first.bin")" = "Panel 12 0 0 0" ] || fail "the binary's layout is not 'Panel 12 0 0 0'"
+# The layout of the text and of its binary form: the children's rectangles, files not needed. (A
+# Windows console ends its lines with CR LF.)
+layout() { "$@" layout "$file" | tr -d '\r'; }
+file=$sample/sample.txt
+[ "$(layout "$@")" = "Panel 12 0 0 0" ] || fail "the text's layout is '$(layout "$@")', not 'Panel 12 0 0 0'"
+file=$work/first.bin
+[ "$(layout "$@")" = "Panel 12 0 0 0" ] || fail "the binary's layout is '$(layout "$@")', not 'Panel 12 0 0 0'"
 sed 's/payload.bin/missing.bin/' "$sample/sample.txt" >"$work/no-file.txt"
 "$@" layout "$work/no-file.txt" >/dev/null || fail "the layout of a text whose file is missing"
 
