@@ -1,5 +1,7 @@
-// The conversions against exact arithmetic (MPFR), on thousands of fresh random cases a run.
-//   differential_tests [READING_CASES]   4000 by default; fewer where the run is emulated
+// The conversions against exact arithmetic (MPFR), on thousands of random cases a run: the same
+// cases every run, unless another seed is given.
+//   differential_tests [READING_CASES [SEED]]   4000 cases by default; fewer where the run is
+//                                                emulated
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,14 +13,9 @@
 namespace {
 
 int readingCases = 4000;
-
-std::uint64_t FreshSeed() {
-  std::random_device device;
-  return (std::uint64_t{device()} << 32) | device();
-}
+std::uint64_t seed = DifferentialSeed;
 
 TEST(Differential, ReadingRoundsCorrectly) {
-  const std::uint64_t seed = FreshSeed();
   std::mt19937_64 random(seed);
   for (const ReadingCase& c : MakeReadingCases(random, readingCases)) {
     const std::string fault = CheckReading(c);
@@ -27,7 +24,6 @@ TEST(Differential, ReadingRoundsCorrectly) {
 }
 
 TEST(Differential, FirstRoundingTo18DigitsIsExact) {
-  const std::uint64_t seed = FreshSeed();
   std::mt19937_64 random(seed);
   for (const WritingCase& c : MakeWritingCases(random, 20000)) {
     const std::string fault = CheckWriting(c);
@@ -40,9 +36,10 @@ TEST(Differential, FirstRoundingTo18DigitsIsExact) {
 int main(int argc, char** argv) {
   SetArithmeticEnvironment();
   testing::InitGoogleTest(&argc, argv);
-  if (argc > 2 || (argc == 2 && (readingCases = std::atoi(argv[1])) <= 0)) {
-    std::cerr << "usage: differential_tests [READING_CASES]\n";
+  if (argc > 3 || (argc >= 2 && (readingCases = std::atoi(argv[1])) <= 0)) {
+    std::cerr << "usage: differential_tests [READING_CASES [SEED]]\n";
     return 2;
   }
+  if (argc == 3) seed = std::strtoull(argv[2], nullptr, 10);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,7 @@
-// Writes a corpus of conversion cases with their exact answers, for builds without MPFR.
+// Writes a corpus of conversion cases with their exact answers, for builds without MPFR: the same
+// cases every time, unless another seed is given.
+//   make-conversion-corpus FILE [SEED]
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -8,13 +11,12 @@
 #include "tests/differential/CaseGenerator.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make-conversion-corpus FILE\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: make-conversion-corpus FILE [SEED]\n";
     return 2;
   }
   SetArithmeticEnvironment();
-  std::random_device device;
-  const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
+  const std::uint64_t seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : DifferentialSeed;
   std::mt19937_64 random(seed);
   std::ofstream corpus(argv[1], std::ios::binary);
   corpus << "# seed " << seed << '\n';
