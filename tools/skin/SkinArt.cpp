@@ -783,12 +783,16 @@ void CheckWindowExtent(const Picture& window) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The icon: four keys on a spotted yellow plate.
+// The icon: four keys on a spotted yellow plate, drawn on a grid of kIconSize and scaled to the
+// size asked for.
 
-Picture DrawIcon() {
-  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, kIconSize, kIconSize);
+}  // namespace
+
+Picture DrawIcon(int size) {
+  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, size, size);
   ContextHandle context = MakeContext(surface.get());
   cairo_t* cr = context.get();
+  cairo_scale(cr, static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
   SetColour(cr, kOutline);
   cairo_paint(cr);
   RoundedRectPath(cr, 1.5, 1.5, kIconSize - 3, kIconSize - 3, 7);
@@ -823,8 +827,6 @@ Picture DrawIcon() {
   return PictureOf(surface.get());
 }
 
-}  // namespace
-
 SkinPictures DrawSkin(const SkinLayout& layout) {
   const SurfaceHandle shapeMask = DrawShapeMask(layout);
   const SurfaceHandle coatMask = DrawCoatMask(layout);
@@ -846,7 +848,7 @@ SkinPictures DrawSkin(const SkinLayout& layout) {
       crop(minimiseLitWindow, layout.minimiseButton),
       crop(window, layout.closeButton),
       crop(closeLitWindow, layout.closeButton),
-      DrawIcon(),
+      DrawIcon(kIconSize),
   };
   CheckAwayFromKeyColour(pictures.icon, "the icon");
   return pictures;

@@ -18,3 +18,7 @@ struct SkinPictures {
 // std::runtime_error when a drawn picture breaks a rule of the skin (a pixel near the key colour,
 // a shape of the wrong extent) or when a font file cannot be read.
 SkinPictures DrawSkin(const SkinLayout& layout);
+
+// The program icon at `size` × `size` pixels, every pixel opaque: the same drawing as the icon of
+// the program file, enlarged, for the web page and its manifest.
+Picture DrawIcon(int size);

@@ -1,5 +1,5 @@
 // draw-skin: draws the skin pictures and the icon into a folder, and PNG previews when asked, each
-// part where the window description puts its component.
+// part where the window description puts its component; or the web page's icons.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,16 +10,25 @@
 #include "tools/skin/Preview.h"
 #include "tools/skin/SkinArt.h"
 #include "tools/skin/SkinFiles.h"
+#include "tools/skin/WebIcons.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::cerr << "usage: draw-skin DESCRIPTION FOLDER [PREVIEW_FOLDER]\n"
-                 "       (draws as the window description's text lays the window out; writes\n"
-                 "       the five skin bitmaps and the icon into FOLDER, and PNG previews into\n"
-                 "       PREVIEW_FOLDER)\n";
+  const bool webIcons = argc == 3 && std::string(argv[1]) == "--web-icons";
+  if (!webIcons && argc != 3 && argc != 4) {
+    std::cerr
+        << "usage: draw-skin DESCRIPTION FOLDER [PREVIEW_FOLDER]\n"
+           "       (draws as the window description's text lays the window out; writes\n"
+           "       the five skin bitmaps and the icon into FOLDER, and PNG previews into\n"
+           "       PREVIEW_FOLDER)\n"
+           "       draw-skin --web-icons FOLDER\n"
+           "       (writes the web page's icons, icon-192.png and icon-512.png, into FOLDER)\n";
     return 2;
   }
   try {
+    if (webIcons) {
+      WriteWebIcons(argv[2]);
+      return 0;
+    }
     std::ifstream description(argv[1]);
     if (!description) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     const std::string text(std::istreambuf_iterator<char>(description), {});
