@@ -1,0 +1,78 @@
+// The program's entry in a browser page: the functions that the page calls. The page starts the
+// program, hands it the pointer's events and the browser's frames, and ends it; between those
+// calls the running program lives on the heap here, since the browser's loop never blocks.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "app/Program.h"
+#include "platform/web/WebPlatform.h"
+
+namespace {
+
+// The program while the page runs it: its platform first, which it outlives.
+struct TRunning {
+  std::unique_ptr<TWebPlatform> platform;
+  std::unique_ptr<TProgram> program;
+};
+TRunning Running;
+
+// The window's events while it stands; each ends by telling the live region the display text.
+template <typename Event>
+void ToWindow(Event&& event) {
+  TWebWindow* window = Running.platform ? Running.platform->Window() : nullptr;
+  if (window == nullptr || window->Destroyed()) return;
+  event(window->Events());
+  Running.platform->ReportDisplay();
+}
+
+TMouseButton ButtonOf(int button) {
+  return button == 2   ? TMouseButton::mbRight
+         : button == 1 ? TMouseButton::mbMiddle
+                       : TMouseButton::mbLeft;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the program on a viewport of that size; gives the message loop's exit code, 0 while the
+// program runs on.
+EMSCRIPTEN_KEEPALIVE int web_start(int viewportWidth, int viewportHeight) {
+  Running.platform = std::make_unique<TWebPlatform>(viewportWidth, viewportHeight);
+  Running.program = std::make_unique<TProgram>(*Running.platform);
+  const int exitCode = Running.program->Run();
+  Running.platform->ReportDisplay();
+  return exitCode;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_paint() {
+  if (Running.platform && Running.platform->Window()) Running.platform->Window()->Paint();
+}
+
+// Buttons are numbered as the page's pointer events number them: 0 left, 1 middle, 2 right.
+EMSCRIPTEN_KEEPALIVE void web_pointer_move(int x, int y) {
+  ToWindow([&](TWindowEvents& events) { events.MouseMove(x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void web_pointer_down(int button, int x, int y, int doubleClick) {
+  ToWindow(
+      [&](TWindowEvents& events) { events.MouseDown(ButtonOf(button), x, y, doubleClick != 0); });
+}
+EMSCRIPTEN_KEEPALIVE void web_pointer_up(int button, int x, int y) {
+  ToWindow([&](TWindowEvents& events) { events.MouseUp(ButtonOf(button), x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void web_pointer_leave() {
+  ToWindow([](TWindowEvents& events) { events.MouseLeave(); });
+}
+
+// The page moved the canvas by a drag.
+EMSCRIPTEN_KEEPALIVE void web_moved(int left, int top) {
+  if (Running.platform && Running.platform->Window()) Running.platform->Window()->Moved(left, top);
+}
+
+// Ends the program: the window and everything it owns go, then the platform.
+EMSCRIPTEN_KEEPALIVE void web_end() {
+  Running.program.reset();
+  Running.platform.reset();
+}
+}

@@ -1,0 +1,38 @@
+// What the program asks of its page: the functions of page-calls.js, which hand each call to the
+// page (page.js). Texts are UTF-8; colours 0x00RRGGBB; places and sizes in the canvas's pixels.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// The window.
+void page_set_bounds(int left, int top, int width, int height);
+void page_show();
+void page_invalidate();
+void page_set_cursor(int hand);
+void page_start_move();
+void page_minimise();
+void page_destroy();
+// The system's services.
+void page_error_box(const char* caption, const char* text);
+void page_open_address(const char* address);
+void page_quit(int exitCode);
+void page_display_text(const char* text);
+// The canvas: one paint lies between canvas_begin and canvas_end.
+void canvas_begin();
+void canvas_end();
+void canvas_clip(int left, int top, int right, int bottom);
+void canvas_fill(int left, int top, int right, int bottom, std::uint32_t colour);
+// Clears to transparent: the cut-out.
+void canvas_clear(int left, int top, int right, int bottom);
+// Whether the page keeps the picture of that key; the page keeps a few, and forgets the oldest.
+int canvas_has_picture(double key);
+// Keeps the picture (rows from the top, 0x00RRGGBB) under the key, the key colour transparent.
+void canvas_keep_picture(double key, const std::uint32_t* pixels, int width, int height,
+                         std::uint32_t keyColour, int colourKeyed);
+void canvas_draw_picture(double key, int x, int y);
+void canvas_text(const char* text, int x, int y, const char* face, int height, int bold,
+                 std::uint32_t colour);
+int canvas_text_width(const char* text, const char* face, int height, int bold);
+int canvas_line_height(const char* face, int height, int bold);
+}

@@ -1,0 +1,80 @@
+// Drawing through the page: each picture is handed over once, known afterwards by its content.
+#include "platform/web/WebCanvas.h"
+
+#include <cstdint>
+
+#include "platform/web/PageCalls.h"
+#include "platform/web/PageText.h"
+#include "ui/Bitmap.h"
+
+namespace {
+
+// The system's three-dimensional colours, as the plain frames use them.
+constexpr TRgb Highlight = 0xFFFFFF;
+constexpr TRgb Shadow = 0xA0A0A0;
+
+// A picture's key: FNV-1a over its size and pixels, 53 bits (a double holds them exactly). A
+// picture loaded again (the round buttons at every hover) is the same picture to the page, and
+// costs no new upload; hashing the largest, the whole window, takes well under a millisecond.
+double PictureKey(const TBitmap& bitmap) {
+  std::uint64_t hash = 14695981039346656037u;
+  const auto mix = [&hash](std::uint32_t value) {
+    hash ^= value;
+    hash *= 1099511628211u;
+  };
+  mix(static_cast<std::uint32_t>(bitmap.Width()));
+  mix(static_cast<std::uint32_t>(bitmap.Height()));
+  for (const std::uint32_t pixel : bitmap.Pixels()) mix(pixel);
+  return static_cast<double>(hash >> 11);
+}
+
+}  // namespace
+
+TWebCanvas::TWebCanvas(std::optional<TRgb> keyColour) : keyColour_(keyColour) { canvas_begin(); }
+
+TWebCanvas::~TWebCanvas() { canvas_end(); }
+
+void TWebCanvas::SetClip(const TRect& clip) {
+  canvas_clip(clip.Left, clip.Top, clip.Right, clip.Bottom);
+}
+
+void TWebCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
+  if (bitmap.Empty()) return;
+  const double key = PictureKey(bitmap);
+  if (!canvas_has_picture(key)) {
+    canvas_keep_picture(key, bitmap.Pixels().data(), bitmap.Width(), bitmap.Height(),
+                        keyColour_.value_or(0), keyColour_.has_value());
+  }
+  canvas_draw_picture(key, x, y);
+}
+
+void TWebCanvas::FillRect(const TRect& rect, TRgb colour) {
+  if (keyColour_ && colour == *keyColour_) {
+    canvas_clear(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  } else {
+    canvas_fill(rect.Left, rect.Top, rect.Right, rect.Bottom, colour);
+  }
+}
+
+// A thin frame: light above and on the left when raised, dark there when sunken.
+void TWebCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
+  const TRgb topLeft = look == TButtonLook::Hot ? Highlight : Shadow;
+  const TRgb bottomRight = look == TButtonLook::Hot ? Shadow : Highlight;
+  canvas_fill(rect.Left, rect.Top, rect.Right, rect.Top + 1, topLeft);
+  canvas_fill(rect.Left, rect.Top + 1, rect.Left + 1, rect.Bottom - 1, topLeft);
+  canvas_fill(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom, bottomRight);
+  canvas_fill(rect.Right - 1, rect.Top + 1, rect.Right, rect.Bottom - 1, bottomRight);
+}
+
+void TWebCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
+                          TRgb colour) {
+  canvas_text(PageText(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);
+}
+
+int TWebCanvas::TextWidth(const std::string& text, const TFontSpec& font) {
+  return canvas_text_width(PageText(text).c_str(), font.Name.c_str(), font.Height, font.Bold);
+}
+
+int TWebCanvas::LineHeight(const TFontSpec& font) {
+  return canvas_line_height(font.Name.c_str(), font.Height, font.Bold);
+}

@@ -1,0 +1,39 @@
+// The system's services in a browser page.
+#include "platform/web/WebPlatform.h"
+
+#include "app/EmbeddedResources.h"
+#include "app/Zyrafkowo.h"
+#include "platform/web/PageCalls.h"
+#include "platform/web/PageText.h"
+
+TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight)
+    : viewport_{0, 0, viewportWidth, viewportHeight} {}
+
+std::unique_ptr<TNativeWindow> TWebPlatform::CreateNativeWindow(const std::string&,
+                                                                const std::string&,
+                                                                TWindowEvents& events) {
+  auto window = std::make_unique<TWebWindow>(events);
+  window_ = window.get();
+  return window;
+}
+
+void TWebPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
+  page_error_box(PageText(caption).c_str(), PageText(text).c_str());
+}
+
+void TWebPlatform::OpenAddress(const std::string& address) {
+  page_open_address(PageText(address).c_str());
+}
+
+std::string TWebPlatform::Resource(const std::string& name) { return EmbeddedResource(name); }
+
+void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }
+
+void TWebPlatform::ReportDisplay() {
+  if (Zyrafkowo == nullptr || Zyrafkowo->Calc == nullptr) return;
+  const std::string text = Zyrafkowo->Calc->Caption();
+  if (anyReported_ && text == reported_) return;
+  reported_ = text;
+  anyReported_ = true;
+  page_display_text(PageText(text).c_str());
+}

@@ -1,0 +1,42 @@
+// The platform in a browser page: the window is the page's canvas, the error box an in-page modal
+// dialog, the shell a new tab, the resources compiled into the program. The browser's loop never
+// blocks: Run returns at once, and the page keeps the program alive between its events.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/web/WebWindow.h"
+#include "ui/Platform.h"
+
+class TWebPlatform : public TPlatform {
+ public:
+  // The page's viewport, in CSS pixels: the screen that the window is centred on.
+  TWebPlatform(int viewportWidth, int viewportHeight);
+
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
+                                                    const std::string& caption,
+                                                    TWindowEvents& events) override;
+  TRect PrimaryScreen() const override { return viewport_; }
+  TRect VirtualDesktop() const override { return viewport_; }
+  // The page's dialog; it returns at once, and the page keeps every other input from the program
+  // until OK.
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  // A new tab, with no access back to the page.
+  void OpenAddress(const std::string& address) override;
+  std::string Resource(const std::string& name) override;
+  int Run() override { return 0; }
+  // The page ends the program once the event that asked for it has been handled.
+  void Quit(int exitCode) override;
+
+  // The window, while it stands.
+  TWebWindow* Window() const { return window_; }
+  // Tells the page's live region the display text when it has changed.
+  void ReportDisplay();
+
+ private:
+  TRect viewport_;
+  TWebWindow* window_ = nullptr;
+  std::string reported_;
+  bool anyReported_ = false;
+};

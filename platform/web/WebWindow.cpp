@@ -1,0 +1,45 @@
+// The canvas as the program's window: every call goes to the page.
+#include "platform/web/WebWindow.h"
+
+#include "platform/web/PageCalls.h"
+#include "platform/web/WebCanvas.h"
+
+TWebWindow::~TWebWindow() { Destroy(); }
+
+void TWebWindow::SetBounds(const TRect& bounds) {
+  bounds_ = bounds;
+  page_set_bounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+void TWebWindow::Show() { page_show(); }
+
+void TWebWindow::Invalidate() {
+  if (!destroyed_) page_invalidate();
+}
+
+void TWebWindow::SetCursor(TCursor cursor) { page_set_cursor(cursor == TCursor::crHandPoint); }
+
+bool TWebWindow::ApplyColourKey(TRgb colour) {
+  keyColour_ = colour;
+  return true;
+}
+
+void TWebWindow::StartSystemMove() { page_start_move(); }
+
+void TWebWindow::Minimise() { page_minimise(); }
+
+void TWebWindow::Destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  page_destroy();
+}
+
+void TWebWindow::Moved(int left, int top) {
+  bounds_ = TRect{left, top, left + bounds_.Width(), top + bounds_.Height()};
+}
+
+void TWebWindow::Paint() {
+  if (destroyed_) return;
+  TWebCanvas canvas(keyColour_);
+  events_.Paint(canvas);
+}

@@ -1,0 +1,45 @@
+// The native window in the page: the <canvas> element, which the page places, shows, hides and
+// moves as it is told, and whose pointer events become the form's.
+#pragma once
+
+#include <optional>
+
+#include "ui/Platform.h"
+
+class TWebWindow : public TNativeWindow {
+ public:
+  explicit TWebWindow(TWindowEvents& events) : events_(events) {}
+  ~TWebWindow() override;
+  TWebWindow(const TWebWindow&) = delete;
+  TWebWindow& operator=(const TWebWindow&) = delete;
+
+  void SetBounds(const TRect& bounds) override;
+  TRect Bounds() const override { return bounds_; }
+  void Show() override;
+  void Invalidate() override;
+  // The page holds the pointer for the canvas from a press to its release whatever the program
+  // asks, so that a release outside reaches the program as on Windows: nothing to do here.
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  void SetCursor(TCursor cursor) override;
+  // The canvas is transparent where the key colour is drawn: the page shows through, and takes
+  // the pointer there.
+  bool ApplyColourKey(TRgb colour) override;
+  // The page moves the canvas with the pointer until its release; this returns at once.
+  void StartSystemMove() override;
+  void Minimise() override;
+  void Destroy() override;
+
+  // The page moved the canvas to (left, top) by a drag.
+  void Moved(int left, int top);
+  // Paints the whole window onto the canvas.
+  void Paint();
+  TWindowEvents& Events() const { return events_; }
+  bool Destroyed() const { return destroyed_; }
+
+ private:
+  TWindowEvents& events_;
+  TRect bounds_;
+  std::optional<TRgb> keyColour_;
+  bool destroyed_ = false;
+};

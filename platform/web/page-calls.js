@@ -1,0 +1,48 @@
+// The program's calls to its page (PageCalls.h), as an emscripten library: each hands its
+// arguments, texts decoded, to the page object that made the module (page.js).
+mergeInto(LibraryManager.library, {
+  page_set_bounds: function (left, top, width, height) {
+    Module['page'].setBounds(left, top, width, height);
+  },
+  page_show: function () { Module['page'].show(); },
+  page_invalidate: function () { Module['page'].invalidate(); },
+  page_set_cursor: function (hand) { Module['page'].setCursor(hand !== 0); },
+  page_start_move: function () { Module['page'].startMove(); },
+  page_minimise: function () { Module['page'].minimise(); },
+  page_destroy: function () { Module['page'].destroy(); },
+  page_error_box: function (caption, text) {
+    Module['page'].errorBox(UTF8ToString(caption), UTF8ToString(text));
+  },
+  page_open_address: function (address) { Module['page'].openAddress(UTF8ToString(address)); },
+  page_quit: function (exitCode) { Module['page'].quit(exitCode); },
+  page_display_text: function (text) { Module['page'].displayText(UTF8ToString(text)); },
+
+  canvas_begin: function () { Module['page'].canvas.begin(); },
+  canvas_end: function () { Module['page'].canvas.end(); },
+  canvas_clip: function (left, top, right, bottom) {
+    Module['page'].canvas.clip(left, top, right, bottom);
+  },
+  canvas_fill: function (left, top, right, bottom, colour) {
+    Module['page'].canvas.fill(left, top, right, bottom, colour);
+  },
+  canvas_clear: function (left, top, right, bottom) {
+    Module['page'].canvas.clear(left, top, right, bottom);
+  },
+  canvas_has_picture: function (key) { return Module['page'].canvas.hasPicture(key) ? 1 : 0; },
+  canvas_keep_picture: function (key, pixels, width, height, keyColour, colourKeyed) {
+    Module['page'].canvas.keepPicture(key, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
+                                      width, height, colourKeyed !== 0 ? keyColour : -1);
+  },
+  canvas_draw_picture: function (key, x, y) { Module['page'].canvas.drawPicture(key, x, y); },
+  canvas_text: function (text, x, y, face, height, bold, colour) {
+    Module['page'].canvas.text(UTF8ToString(text), x, y, UTF8ToString(face), height, bold !== 0,
+                               colour);
+  },
+  canvas_text_width: function (text, face, height, bold) {
+    return Module['page'].canvas.textWidth(UTF8ToString(text), UTF8ToString(face), height,
+                                           bold !== 0);
+  },
+  canvas_line_height: function (face, height, bold) {
+    return Module['page'].canvas.lineHeight(UTF8ToString(face), height, bold !== 0);
+  },
+});

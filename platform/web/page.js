@@ -1,0 +1,354 @@
+// The page around the program: it makes the WebAssembly module and starts the program in it, gives
+// it the pointer's events and the browser's frames, and does for it what a page cannot leave to a
+// window system: the cut-out's click-through, the move, minimising to an icon, closing and
+// starting again, the modal error box, the new tab of the web link and the live region.
+'use strict';
+(function () {
+  const element = document.getElementById('window');
+  const context = element.getContext('2d', { willReadFrequently: true });
+  const live = document.getElementById('display');
+  const restoreButton = document.getElementById('restore');
+  const restartButton = document.getElementById('restart');
+  const dialog = document.getElementById('error');
+  const okButton = document.getElementById('error-ok');
+
+  // Windows' double-click: a second press of the same button within 500 ms and 2 pixels.
+  const DOUBLE_CLICK_MS = 500;
+  const DOUBLE_CLICK_REACH = 2;
+
+  let program = null;       // the running program's module
+  let ending = false;       // the program has asked to end
+  let modal = false;        // the error box is open: nothing else of the program reacts
+  let minimised = false;
+  let bounds = { left: 0, top: 0, width: element.width, height: element.height };
+  let scale = 1;            // CSS pixels per pixel of the window, below 1 on a small screen
+  let pressed = null;       // the pointer whose press the program holds
+  let moving = null;        // the move of the window by a drag, while it lasts
+  let over = false;         // the program has been told that the pointer is over the window
+  let lastPress = null;     // for double-clicks
+  let current = null;       // the pointer event that the program is handling
+  let frameAsked = false;
+
+  // ---- the canvas that the program paints on (WebCanvas.cpp) ----
+  const pictures = new Map();  // kept pictures by their key, oldest first
+  const KEPT_PICTURES = 16;
+  const fonts = new Map();     // font text -> its ascent and line height
+
+  function colourText(colour) {
+    return '#' + (colour & 0xFFFFFF).toString(16).padStart(6, '0');
+  }
+  // The face the window asks for, then DejaVu Sans (which stands in for Verdana where there is none).
+  function fontText(face, height, bold) {
+    return (bold ? 'bold ' : '') + height + 'px ' + JSON.stringify(face) + ', "DejaVu Sans", sans-serif';
+  }
+  function useFont(face, height, bold) {
+    const font = fontText(face, height, bold);
+    context.font = font;
+    let metrics = fonts.get(font);
+    if (metrics === undefined) {
+      const measured = context.measureText('0');
+      metrics = {
+        ascent: Math.round(measured.fontBoundingBoxAscent),
+        lineHeight: Math.round(measured.fontBoundingBoxAscent + measured.fontBoundingBoxDescent),
+      };
+      fonts.set(font, metrics);
+    }
+    return metrics;
+  }
+
+  const canvas = {
+    begin() { context.save(); },
+    end() { context.restore(); },
+    clip(left, top, right, bottom) {
+      context.restore();
+      context.save();
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+    },
+    fill(left, top, right, bottom, colour) {
+      context.fillStyle = colourText(colour);
+      context.fillRect(left, top, right - left, bottom - top);
+    },
+    clear(left, top, right, bottom) { context.clearRect(left, top, right - left, bottom - top); },
+    hasPicture(key) { return pictures.has(key); },
+    // The key colour becomes transparent, with no colour of its own to blend in when scaled.
+    keepPicture(key, pixels, width, height, keyColour) {
+      const image = new ImageData(width, height);
+      const data = image.data;
+      for (let i = 0, at = 0; i < pixels.length; ++i, at += 4) {
+        const pixel = pixels[i];
+        if (pixel === keyColour) continue;
+        data[at] = pixel >>> 16 & 0xFF;
+        data[at + 1] = pixel >>> 8 & 0xFF;
+        data[at + 2] = pixel & 0xFF;
+        data[at + 3] = 0xFF;
+      }
+      const picture = document.createElement('canvas');
+      picture.width = width;
+      picture.height = height;
+      picture.getContext('2d').putImageData(image, 0, 0);
+      pictures.set(key, picture);
+      if (pictures.size > KEPT_PICTURES) pictures.delete(pictures.keys().next().value);
+    },
+    // Pictures are drawn opaque: what lay beneath goes, the cut-out included.
+    drawPicture(key, x, y) {
+      const picture = pictures.get(key);
+      context.clearRect(x, y, picture.width, picture.height);
+      context.drawImage(picture, x, y);
+    },
+    text(text, x, y, face, height, bold, colour) {
+      const metrics = useFont(face, height, bold);
+      context.fillStyle = colourText(colour);
+      context.textBaseline = 'alphabetic';
+      context.fillText(text, x, y + metrics.ascent);
+    },
+    textWidth(text, face, height, bold) {
+      useFont(face, height, bold);
+      return Math.round(context.measureText(text).width);
+    },
+    lineHeight(face, height, bold) { return useFont(face, height, bold).lineHeight; },
+  };
+
+  function paint() {
+    frameAsked = false;
+    if (program === null || element.hidden) return;
+    program._web_paint();
+    if (!page.painted) {
+      page.painted = true;
+      performance.mark('calculator-painted');
+    }
+    page.lastPaint = performance.now();
+  }
+
+  // ---- the window's place ----
+  function layOut() {
+    scale = Math.min(1, innerWidth / bounds.width, innerHeight / bounds.height);
+    const width = bounds.width * scale;
+    const height = bounds.height * scale;
+    bounds.left = Math.round(Math.max(0, Math.min(bounds.left, innerWidth - width)));
+    bounds.top = Math.round(Math.max(0, Math.min(bounds.top, innerHeight - height)));
+    element.style.left = bounds.left + 'px';
+    element.style.top = bounds.top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+  }
+
+  // ---- what the program asks of the page (page-calls.js) ----
+  const page = {
+    canvas,
+    painted: false,
+    lastPaint: 0,
+    setBounds(left, top, width, height) {
+      bounds = { left, top, width, height };
+      layOut();
+    },
+    show() {
+      element.hidden = false;
+      layOut();
+      page.invalidate();
+    },
+    invalidate() {
+      if (frameAsked) return;
+      frameAsked = true;
+      requestAnimationFrame(paint);
+    },
+    setCursor(hand) { element.style.cursor = hand ? 'pointer' : ''; },
+    startMove() {
+      moving = { id: current.pointerId, x: current.clientX, y: current.clientY,
+                 left: bounds.left, top: bounds.top };
+      pressed = null;
+    },
+    minimise() {
+      minimised = true;
+      element.hidden = true;
+      restoreButton.hidden = false;
+    },
+    destroy() { element.hidden = true; },
+    errorBox(caption, text) {
+      document.getElementById('error-caption').textContent = caption;
+      document.getElementById('error-text').textContent = text;
+      modal = true;
+      dialog.showModal();
+      okButton.focus();
+    },
+    openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
+    quit() {
+      ending = true;
+      setTimeout(end, 0);
+    },
+    displayText(text) { live.textContent = text; },
+  };
+
+  // ---- the pointer ----
+  function pointOf(event) {
+    const rect = element.getBoundingClientRect();
+    return { x: Math.floor((event.clientX - rect.left) / scale),
+             y: Math.floor((event.clientY - rect.top) / scale) };
+  }
+  // The cut-out is transparent, and takes no input: the page beneath has it.
+  function opaqueAt(point) {
+    if (point.x < 0 || point.y < 0 || point.x >= bounds.width || point.y >= bounds.height) return false;
+    return context.getImageData(point.x, point.y, 1, 1).data[3] !== 0;
+  }
+  function secondPress(event, point) {
+    const double = lastPress !== null && lastPress.button === event.button &&
+        event.timeStamp - lastPress.time <= DOUBLE_CLICK_MS &&
+        Math.abs(point.x - lastPress.x) <= DOUBLE_CLICK_REACH &&
+        Math.abs(point.y - lastPress.y) <= DOUBLE_CLICK_REACH;
+    lastPress = double ? null : { button: event.button, time: event.timeStamp, x: point.x, y: point.y };
+    return double;
+  }
+  function listening() { return program !== null && !ending && !modal && !minimised; }
+  // The program hears that the pointer has gone, once.
+  function leave() {
+    if (!over) return;
+    over = false;
+    if (program !== null && !ending) program._web_pointer_leave();
+  }
+  // Runs the program's handling of one event; a window gone or hidden has lost the pointer.
+  function handle(event, work) {
+    current = event;
+    work();
+    current = null;
+    if (element.hidden) leave();
+  }
+
+  element.addEventListener('pointerdown', (event) => {
+    if (!listening() || pressed !== null || moving !== null || event.button > 2) return;
+    const point = pointOf(event);
+    if (!opaqueAt(point)) {
+      leave();
+      return;
+    }
+    event.preventDefault();
+    element.setPointerCapture(event.pointerId);
+    pressed = event.pointerId;
+    const double = secondPress(event, point);
+    handle(event, () => {
+      over = true;
+      program._web_pointer_move(point.x, point.y);
+      program._web_pointer_down(event.button, point.x, point.y, double ? 1 : 0);
+    });
+  });
+
+  element.addEventListener('pointermove', (event) => {
+    if (moving !== null && event.pointerId === moving.id) {
+      bounds.left = moving.left + event.clientX - moving.x;
+      bounds.top = moving.top + event.clientY - moving.y;
+      layOut();
+      return;
+    }
+    if (!listening()) return;
+    const point = pointOf(event);
+    if (pressed === event.pointerId) {
+      handle(event, () => program._web_pointer_move(point.x, point.y));
+      return;
+    }
+    // A finger that does not touch does not hover; nor does anything while another holds a press.
+    if (pressed !== null || event.pointerType === 'touch') return;
+    if (opaqueAt(point)) {
+      handle(event, () => {
+        over = true;
+        program._web_pointer_move(point.x, point.y);
+      });
+    } else {
+      leave();
+    }
+  });
+
+  function release(event, point) {
+    pressed = null;
+    handle(event, () => program._web_pointer_up(event.button, point.x, point.y));
+    // After a tap nothing stays lit: the finger has gone. A mouse may have left the window.
+    if (event.pointerType === 'touch' || !opaqueAt(point)) leave();
+  }
+
+  element.addEventListener('pointerup', (event) => {
+    if (moving !== null && event.pointerId === moving.id) {
+      moving = null;
+      if (program !== null) program._web_moved(bounds.left, bounds.top);
+      return;
+    }
+    if (pressed !== event.pointerId) return;
+    if (!listening()) {
+      pressed = null;
+      return;
+    }
+    release(event, pointOf(event));
+  });
+
+  // A press that the browser takes away (a gesture, a lost touch) is released nowhere: no click.
+  element.addEventListener('pointercancel', (event) => {
+    if (moving !== null && event.pointerId === moving.id) {
+      moving = null;
+      if (program !== null) program._web_moved(bounds.left, bounds.top);
+    }
+    if (pressed !== event.pointerId) return;
+    if (!listening()) {
+      pressed = null;
+      return;
+    }
+    release({ button: 0, pointerType: 'touch' }, { x: -1, y: -1 });
+  });
+
+  element.addEventListener('pointerleave', () => {
+    if (pressed === null && moving === null) leave();
+  });
+  element.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // ---- the error box: OK, Enter or Space close it, and only then does the program hear again ----
+  okButton.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => {
+    modal = false;
+  });
+
+  // ---- minimised, ended, started again ----
+  restoreButton.addEventListener('click', () => {
+    restoreButton.hidden = true;
+    minimised = false;
+    element.hidden = false;
+    layOut();
+    page.invalidate();
+  });
+
+  function end() {
+    if (program !== null) program._web_end();
+    program = null;
+    pictures.clear();
+    live.textContent = '';
+    element.hidden = true;
+    restartButton.hidden = false;
+    restartButton.focus();
+  }
+
+  // A fresh module each time: every value of the program, its calculator too, starts anew.
+  function start() {
+    ending = false;
+    over = false;
+    pressed = null;
+    moving = null;
+    lastPress = null;
+    Rachmistrzyk({ page }).then((module) => {
+      program = module;
+      if (program._web_start(innerWidth, innerHeight) !== 0) {
+        page.quit();
+        return;
+      }
+      paint();
+    });
+  }
+
+  restartButton.addEventListener('click', () => {
+    restartButton.hidden = true;
+    start();
+  });
+
+  addEventListener('resize', layOut);
+  // Offline after the first visit: the service worker keeps the page's files.
+  addEventListener('load', () => {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  });
+  window.rachmistrzyk = page;
+  start();
+})();

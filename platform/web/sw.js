@@ -1,0 +1,26 @@
+// The service worker: the page's files from the network while there is one, each answer kept, and
+// from what was kept when there is none, so that the page works offline after its first visit.
+'use strict';
+const CACHE = 'rachmistrzyk';
+const FILES = ['./', 'index.html', 'page.js', 'liczmanek.js', 'liczmanek.wasm',
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(self.clients.claim());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(fetch(request).then((response) => {
+    if (response.ok) {
+      const kept = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, kept));
+    }
+    return response;
+  }).catch(() => caches.match(request, { ignoreSearch: true }).then((kept) => kept || Response.error())));
+});
