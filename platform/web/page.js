@@ -299,6 +299,10 @@
 
   // ---- the error box: OK, Enter or Space close it, and only then does the program hear again ----
   okButton.addEventListener('click', () => dialog.close());
+  // A press anywhere else leaves the focus on OK, as a message box keeps it.
+  dialog.addEventListener('mousedown', (event) => {
+    if (event.target !== okButton) event.preventDefault();
+  });
   dialog.addEventListener('close', () => {
     modal = false;
   });

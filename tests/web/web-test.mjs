@@ -1,0 +1,455 @@
+// The web page in Debian's chromium, driven as a person would: real pointer events (mouse, and
+// touch in a touch context) at the keys' centres as the window description places them, the
+// display read from the live region and compared by pixels with the expected text typed alone,
+// the error box, the round buttons' looks, drag, minimise, close and start again, the web link,
+// the cut-out, a small screen, and a reload with the server stopped. Nothing leaves the machine:
+// every request outside the test's own server is refused and recorded.
+//   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
+import { execFileSync } from 'node:child_process';
+import { launchChromium } from './Browser.mjs';
+import { readPng } from './Png.mjs';
+import { serve } from './StaticServer.mjs';
+
+const [folder, modules, formc, description, sequencesProgram, calcKeys, address] =
+  process.argv.slice(2);
+const KEY_COLOUR = [221, 48, 134];
+const BACKGROUND = [0xd9, 0xee, 0xf2];
+const VIEWPORT = { width: 1000, height: 800 };
+
+let failures = 0;
+let checks = 0;
+let scenario = '';
+function check(ok, message) {
+  checks += 1;
+  if (!ok) {
+    failures += 1;
+    console.log(`FAIL [${scenario}]: ${message}`);
+  }
+}
+
+// Where the window description puts each component: name -> { left, top, width, height }.
+const place = {};
+for (const line of execFileSync(formc, ['layout', description], { encoding: 'utf8' }).split('\n')) {
+  const [name, left, top, width, height] = line.trim().split(/\s+/);
+  if (height !== undefined) place[name] = { left: +left, top: +top, width: +width, height: +height };
+}
+const KEYS = {
+  ',': 'PkK', '+': 'PkPlus', '-': 'PkMinus', '*': 'PkMnoz', '/': 'PkDziel', '=': 'PkWynik',
+  '+-': 'PkZnak', BS: 'PkUsun', C: 'PkWyczysc',
+};
+for (let digit = 0; digit <= 9; ++digit) KEYS[digit] = `Pk${digit}`;
+// The components of a token: a token of digits and commas is typed key by key.
+function keysOf(token) {
+  if (KEYS[token] !== undefined) return [KEYS[token]];
+  return [...token].map((c) => KEYS[c]);
+}
+// A point of the background picture that no control covers: the giraffe's neck.
+const NECK = { x: 70, y: 300 };
+
+// What the native key tool prints for a sequence: one line per token, "! text" before an error's.
+function expectedLines(sequence) {
+  return execFileSync(calcKeys, { input: sequence + '\n', encoding: 'utf8' }).split('\n').slice(0, -1);
+}
+
+// ---- the page ----
+async function open(context, url) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => check(false, `the page raised ${error.message}`));
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+async function ready(page) {
+  await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted);
+}
+async function box(page) {
+  const found = await page.locator('#window').boundingBox();
+  return { ...found, scale: found.width / 430 };
+}
+// The point on the page of a point of the window.
+async function onPage(page, point) {
+  const b = await box(page);
+  return { x: b.x + (point.x + 0.5) * b.scale, y: b.y + (point.y + 0.5) * b.scale };
+}
+function centre(name) {
+  const p = place[name];
+  return { x: p.left + Math.floor(p.width / 2), y: p.top + Math.floor(p.height / 2) };
+}
+async function click(page, point) {
+  const at = await onPage(page, point);
+  await page.mouse.click(at.x, at.y);
+}
+async function tap(page, point) {
+  const at = await onPage(page, point);
+  await page.touchscreen.tap(at.x, at.y);
+}
+async function moveTo(page, point) {
+  const at = await onPage(page, point);
+  await page.mouse.move(at.x, at.y);
+}
+// Once the browser has shown a frame since, everything handled so far is painted.
+async function frame(page) {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+async function display(page) {
+  return page.locator('#display').textContent();
+}
+async function errorBox(page) {
+  return page.evaluate(() => {
+    const dialog = document.getElementById('error');
+    return dialog.open ? document.getElementById('error-text').textContent : null;
+  });
+}
+async function shot(page, name) {
+  await frame(page);
+  const b = await box(page);
+  const p = place[name];
+  return page.screenshot({
+    clip: { x: b.x + p.left * b.scale, y: b.y + p.top * b.scale, width: p.width * b.scale,
+            height: p.height * b.scale },
+  });
+}
+async function press(page, tokens, how = click) {
+  for (const token of tokens) for (const key of keysOf(token)) await how(page, centre(key));
+}
+// No pixel of the key colour on the page, and the page's background at the window's cut-out
+// top-left corner.
+async function checkCutOut(page, when) {
+  await frame(page);
+  const picture = readPng(await page.screenshot());
+  let keyed = 0;
+  for (let y = 0; y < picture.height; ++y) {
+    for (let x = 0; x < picture.width; ++x) {
+      const [r, g, b] = picture.at(x, y);
+      if (r === KEY_COLOUR[0] && g === KEY_COLOUR[1] && b === KEY_COLOUR[2]) keyed += 1;
+    }
+  }
+  check(keyed === 0, `${keyed} pixels of the key colour show ${when}`);
+  const b = await box(page);
+  const corner = picture.at(Math.round(b.x), Math.round(b.y));
+  check(corner.slice(0, 3).every((v, i) => v === BACKGROUND[i]),
+        `the cut-out corner shows ${corner} ${when}, not the page's background`);
+}
+
+// ---- the scenarios ----
+// Clicks of the keys of a token, as the browser's own input: each a move to the key's centre, a
+// press and a release, all sent at once and handled in order, so that thousands of digits take
+// seconds.
+async function clickToken(page, token) {
+  const cdp = page.cdp ?? (page.cdp = await page.context().newCDPSession(page));
+  const b = await box(page);
+  const sent = [];
+  for (const key of keysOf(token)) {
+    const point = centre(key);
+    const x = b.x + (point.x + 0.5) * b.scale;
+    const y = b.y + (point.y + 0.5) * b.scale;
+    sent.push(cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y }));
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      sent.push(cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 }));
+    }
+  }
+  await Promise.all(sent);
+}
+async function tapToken(page, token) {
+  await press(page, [token], tap);
+}
+
+// Every sequence of the keystroke tables on a fresh program: after each token the live region
+// says what the key tool prints, and an error box says its text first and is closed with Enter.
+// Where the result can be typed, the display looks as the result typed alone.
+async function tables(page, sequences, typeToken) {
+  for (const sequence of sequences) {
+    await page.reload();
+    await ready(page);
+    const expected = expectedLines(sequence);
+    const shown = [];
+    for (const token of sequence.split(/\s+/).filter((t) => t !== '')) {
+      await typeToken(page, token);
+      const error = await errorBox(page);
+      if (error !== null) {
+        shown.push(`! ${error}`);
+        await page.keyboard.press('Enter');
+      }
+      shown.push(await display(page));
+    }
+    const same = shown.length === expected.length && shown.every((line, i) => line === expected[i]);
+    const first = shown.findIndex((line, i) => line !== expected[i]);
+    check(same, `'${sequence.slice(0, 60)}': line ${first + 1} shows '${String(shown[first]).slice(0, 60)}', ` +
+                `the key tool '${String(expected[first]).slice(0, 60)}'`);
+    const result = expected[expected.length - 1];
+    if (!/^[0-9]+(,[0-9]+)?$/.test(result) || result.length > 40) continue;
+    await moveTo(page, NECK);
+    const after = await shot(page, 'Calc');
+    for (const token of ['C', result]) await typeToken(page, token);
+    await moveTo(page, NECK);
+    check(after.equals(await shot(page, 'Calc')),
+          `the display after '${sequence.slice(0, 60)}' looks otherwise than ${result} typed alone`);
+  }
+}
+
+async function releasedOutside(page) {
+  await press(page, ['7']);
+  for (const away of [NECK, { x: -40, y: -40 }]) {
+    await moveTo(page, centre('Pk8'));
+    await page.mouse.down();
+    await moveTo(page, away);
+    await page.mouse.up();
+    check(await display(page) === '7', `a press on 8 released at ${JSON.stringify(away)} entered something`);
+  }
+  await press(page, ['9']);
+  check(await display(page) === '79', 'the keys work after presses released outside');
+}
+
+async function errorBoxes(page) {
+  check(await page.title() === 'Rachmistrzyk', `the page's title is '${await page.title()}'`);
+  check(await page.getAttribute('#display', 'aria-live') !== null, 'the display has no live region');
+  for (const close of ['Enter', 'Space', 'OK']) {
+    await press(page, ['C', '5', '+-', 'BS', '=']);
+    check(await errorBox(page) === "'-' is not a valid floating point value.",
+          `the error box says '${await errorBox(page)}'`);
+    const labels = await page.evaluate(() => {
+      const dialog = document.getElementById('error');
+      const by = (attribute) => document.getElementById(dialog.getAttribute(attribute))?.textContent;
+      return { role: dialog.getAttribute('role'), caption: by('aria-labelledby'),
+               text: by('aria-describedby'), focus: document.activeElement.id,
+               stop: dialog.querySelector('svg') !== null };
+    });
+    check(labels.role === 'alertdialog' && labels.caption === 'Liczmanek' &&
+          labels.text === "'-' is not a valid floating point value." && labels.stop,
+          `the error box is labelled ${JSON.stringify(labels)}`);
+    check(labels.focus === 'error-ok', `the focus is on '${labels.focus}', not on OK`);
+    if (close === 'Enter') await checkCutOut(page, 'with the error box open');
+    // Nothing else reacts meanwhile: neither a key, nor the close button, nor a drag.
+    const before = await box(page);
+    await press(page, ['7']);
+    await click(page, centre('PkX'));
+    await moveTo(page, NECK);
+    await page.mouse.down();
+    await page.mouse.move(before.x + 300, before.y + 300);
+    await page.mouse.up();
+    check(await display(page) === '-', `a key clicked behind the error box made '${await display(page)}'`);
+    check(JSON.stringify(await box(page)) === JSON.stringify(before), 'the window moved behind the error box');
+    check(await errorBox(page) !== null, 'the error box went without OK');
+    if (close === 'OK') {
+      const ok = await page.locator('#error-ok').boundingBox();
+      await page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    } else {
+      await page.keyboard.press(close);
+    }
+    check(await errorBox(page) === null, `${close} did not close the error box`);
+    await press(page, ['C', '4', '2']);
+    check(await display(page) === '42', `after the box closed with ${close}, the keys show '${await display(page)}'`);
+  }
+}
+
+async function looks(page) {
+  await moveTo(page, NECK);
+  for (const button of ['PkX', 'PkMini']) {
+    const resting = await shot(page, button);
+    await moveTo(page, centre(button));
+    check(!resting.equals(await shot(page, button)), `${button} does not light up under the pointer`);
+    if (button === 'PkX') await checkCutOut(page, 'with the close button lit');
+    // A corner of the button's rectangle is cut out: the pointer has left the window there.
+    await moveTo(page, { x: place[button].left, y: place[button].top });
+    check(resting.equals(await shot(page, button)), `${button} stays lit on its cut-out corner`);
+  }
+  const key = await shot(page, 'Pk7');
+  await moveTo(page, centre('Pk7'));
+  const hot = await shot(page, 'Pk7');
+  check(!key.equals(hot), 'the key 7 has no look under the pointer');
+  await page.mouse.down();
+  const down = await shot(page, 'Pk7');
+  check(!down.equals(hot) && !down.equals(key), 'the key 7 has no pressed look of its own');
+  await page.mouse.up();
+  await moveTo(page, NECK);
+  check(key.equals(await shot(page, 'Pk7')), 'the key 7 keeps a look after the pointer left');
+  // The menu of a right click and of a long press is not offered on the giraffe.
+  await page.evaluate(() => {
+    window.menuPrevented = null;
+    addEventListener('contextmenu', (event) => { window.menuPrevented = event.defaultPrevented; }, { once: true });
+  });
+  const at = await onPage(page, centre('Pk5'));
+  await page.mouse.click(at.x, at.y, { button: 'right' });
+  check(await page.evaluate(() => window.menuPrevented) === true, 'a right click offers the page menu');
+  const style = await page.evaluate(() => {
+    const s = getComputedStyle(document.getElementById('window'));
+    return `${s.touchAction} ${s.userSelect}`;
+  });
+  check(style === 'none none', `the canvas allows touch gestures or selection: ${style}`);
+}
+
+async function drag(page) {
+  const start = await box(page);
+  const from = await onPage(page, NECK);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 120, from.y + 60, { steps: 5 });
+  await page.mouse.up();
+  const moved = await box(page);
+  check(moved.x === start.x + 120 && moved.y === start.y + 60,
+        `a drag by 120, 60 moved the window from ${start.x}, ${start.y} to ${moved.x}, ${moved.y}`);
+  await page.mouse.move(from.x + 120, from.y + 60);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 3000, from.y + 3000, { steps: 5 });
+  await page.mouse.up();
+  const kept = await box(page);
+  check(kept.x >= 0 && kept.y >= 0 && kept.x + kept.width <= VIEWPORT.width &&
+        kept.y + kept.height <= VIEWPORT.height,
+        `a drag far away left the window at ${kept.x}, ${kept.y}, outside the viewport`);
+  const key = await onPage(page, centre('Pk7'));
+  await page.mouse.move(key.x, key.y);
+  await page.mouse.down();
+  await page.mouse.move(key.x - 100, key.y - 100, { steps: 3 });
+  await page.mouse.up();
+  check(JSON.stringify(await box(page)) === JSON.stringify(kept), 'a drag from a key moved the window');
+  await press(page, ['C', '1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `after the drags, 1 2 + 3 = shows '${await display(page)}'`);
+}
+
+async function minimise(page) {
+  await press(page, ['7']);
+  await moveTo(page, NECK);
+  const resting = await shot(page, 'PkMini');
+  const before = await box(page);
+  await click(page, centre('PkMini'));
+  check(await page.locator('#window').isHidden(), 'the minimise button left the window shown');
+  const icon = await page.locator('#restore').boundingBox();
+  check(icon !== null && icon.x < 100 && icon.y + icon.height > VIEWPORT.height - 100,
+        `the icon is not in a corner of the page: ${JSON.stringify(icon)}`);
+  await page.mouse.click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  check(await page.locator('#window').isVisible(), 'a click on the icon did not restore the window');
+  check(JSON.stringify(await box(page)) === JSON.stringify(before), 'the window came back elsewhere');
+  await moveTo(page, NECK);
+  check(resting.equals(await shot(page, 'PkMini')), 'the minimise button stays lit after restoring');
+  await press(page, ['8']);
+  check(await display(page) === '78', `after restoring, 8 makes '${await display(page)}', not 78`);
+}
+
+async function closeAndStartAgain(page) {
+  await press(page, ['7', '+', '8']);
+  await click(page, centre('PkX'));
+  await page.locator('#restart').waitFor();
+  check(await page.locator('#window').isHidden(), 'the close button left the window shown');
+  check(await display(page) === '', 'the live region still speaks of a closed program');
+  const icon = await page.locator('#restart').boundingBox();
+  await page.mouse.click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  await ready(page);
+  await page.locator('#window').waitFor();
+  check(await display(page) === '0', `the program started again shows '${await display(page)}'`);
+  await press(page, ['=']);
+  check(await display(page) === '0', `= on the program started again shows '${await display(page)}'`);
+  await press(page, ['1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `the program started again makes 15 of 1 2 + 3 =: '${await display(page)}'`);
+}
+
+async function webLink(page, context, refused) {
+  const popups = [];
+  context.on('page', (popup) => popups.push(popup));
+  await click(page, centre('ImgLogo'));
+  await page.waitForTimeout(0);
+  const wait = async (count) => {
+    for (let i = 0; i < 50 && (popups.length < count || refused.length < count); ++i) await page.waitForTimeout(100);
+  };
+  await wait(1);
+  check(popups.length === 1, `the web link opened ${popups.length} tabs, not 1`);
+  check(refused.length === 1 && refused[0].replace(/\/$/, '') === address.replace(/\/$/, ''),
+        `the web link asked for ${JSON.stringify(refused)}, not ${address}`);
+  if (popups.length === 1) {
+    check(await popups[0].evaluate(() => window.opener) === null, 'the new tab can reach the page');
+  }
+  const logo = await onPage(page, centre('ImgLogo'));
+  await page.mouse.dblclick(logo.x, logo.y);
+  await wait(2);
+  await page.waitForTimeout(500);
+  check(popups.length === 2, `a double-click on the web link opened ${popups.length - 1} tabs, not 1`);
+}
+
+async function smallScreen(page) {
+  const b = await box(page);
+  check(b.x >= 0 && b.y >= 0 && b.x + b.width <= 320 + 0.5 && b.y + b.height <= 420 + 0.5 && b.scale < 1,
+        `on a 320 x 420 screen the window is ${JSON.stringify(b)}`);
+  await press(page, ['1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `on a small screen 1 2 + 3 = shows '${await display(page)}'`);
+  await press(page, ['C', '4', '5'], tap);
+  check(await display(page) === '45', `on a small screen taps on 4 5 show '${await display(page)}'`);
+}
+
+async function offline(browser) {
+  const server = await serve(folder);
+  const context = await browser.newContext({ viewport: VIEWPORT });
+  const page = await open(context, server.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100; ++i) {
+      const kept = await (await caches.open('rachmistrzyk')).keys();
+      if (kept.length >= 8) return;
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  });
+  await server.close();
+  await page.reload();
+  await ready(page);
+  await press(page, ['1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `offline, 1 2 + 3 = shows '${await display(page)}'`);
+  await context.close();
+}
+
+// ---- the run ----
+const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
+const server = await serve(folder);
+const browser = await launchChromium(modules);
+const refused = [];
+async function contextOf(options = {}) {
+  const context = await browser.newContext({ viewport: VIEWPORT, ...options });
+  await context.route('**/*', (route) => {
+    if (route.request().url().startsWith(server.url)) return route.continue();
+    refused.push(route.request().url());
+    return route.abort();
+  });
+  return context;
+}
+async function run(name, options, work) {
+  scenario = name;
+  const started = Date.now();
+  const context = await contextOf(options);
+  try {
+    const page = await open(context, server.url);
+    await work(page, context);
+  } catch (error) {
+    check(false, `stopped: ${error.stack}`);
+  }
+  await context.close();
+  console.log(`web: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+}
+
+try {
+  check(sequences.length > 0, 'no key sequences');
+  await run('tables by mouse', {}, (page) => tables(page, sequences, clickToken));
+  // A few of the tables again, tapped in a touch context: after a tap, no key stays lit.
+  await run('tables by touch', { hasTouch: true }, async (page) => {
+    await tables(page, sequences.filter((s) => s.length < 30).slice(0, 12), tapToken);
+    const resting = await shot(page, 'Pk7');
+    await tap(page, centre('Pk7'));
+    check(resting.equals(await shot(page, 'Pk7')), 'the key 7 stays lit after a tap');
+  });
+  await run('released outside', {}, releasedOutside);
+  await run('error box', {}, errorBoxes);
+  await run('looks and the cut-out', {}, async (page) => {
+    await checkCutOut(page, 'at rest');
+    await looks(page);
+  });
+  await run('drag', {}, drag);
+  await run('minimise and restore', {}, minimise);
+  await run('close and start again', {}, closeAndStartAgain);
+  refused.length = 0;
+  await run('web link', {}, (page, context) => webLink(page, context, refused));
+  await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
+  scenario = 'offline';
+  await offline(browser);
+  console.log('web: offline');
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(`web: ${checks} checks, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
