@@ -27,9 +27,9 @@ void canvas_fill(int left, int top, int right, int bottom, std::uint32_t colour)
 void canvas_clear(int left, int top, int right, int bottom);
 // Whether the page keeps the picture of that key; the page keeps a few, and forgets the oldest.
 int canvas_has_picture(double key);
-// Keeps the picture (rows from the top, 0x00RRGGBB) under the key, the key colour transparent.
-void canvas_keep_picture(double key, const std::uint32_t* pixels, int width, int height,
-                         std::uint32_t keyColour, int colourKeyed);
+// Keeps the picture under the key: image data as the browser's (rows from the top, each pixel's
+// bytes red, green, blue and alpha).
+void canvas_keep_picture(double key, const std::uint32_t* imageData, int width, int height);
 void canvas_draw_picture(double key, int x, int y);
 void canvas_text(const char* text, int x, int y, const char* face, int height, int bold,
                  std::uint32_t colour);

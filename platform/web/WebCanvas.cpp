@@ -2,6 +2,7 @@
 #include "platform/web/WebCanvas.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/web/PageCalls.h"
 #include "platform/web/PageText.h"
@@ -42,8 +43,17 @@ void TWebCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   if (bitmap.Empty()) return;
   const double key = PictureKey(bitmap);
   if (!canvas_has_picture(key)) {
-    canvas_keep_picture(key, bitmap.Pixels().data(), bitmap.Width(), bitmap.Height(),
-                        keyColour_.value_or(0), keyColour_.has_value());
+    // The browser's image data: red, green, blue and alpha bytes; the key colour fully
+    // transparent, with no colour of its own to blend in when the page scales the canvas.
+    std::vector<std::uint32_t> imageData;
+    imageData.reserve(bitmap.Pixels().size());
+    for (const std::uint32_t pixel : bitmap.Pixels()) {
+      imageData.push_back(keyColour_ && pixel == *keyColour_
+                              ? 0
+                              : 0xFF000000u | (pixel & 0xFF) << 16 | (pixel & 0xFF00) |
+                                    (pixel >> 16 & 0xFF));
+    }
+    canvas_keep_picture(key, imageData.data(), bitmap.Width(), bitmap.Height());
   }
   canvas_draw_picture(key, x, y);
 }

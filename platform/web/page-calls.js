@@ -29,9 +29,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].canvas.clear(left, top, right, bottom);
   },
   canvas_has_picture: function (key) { return Module['page'].canvas.hasPicture(key) ? 1 : 0; },
-  canvas_keep_picture: function (key, pixels, width, height, keyColour, colourKeyed) {
-    Module['page'].canvas.keepPicture(key, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height),
-                                      width, height, colourKeyed !== 0 ? keyColour : -1);
+  canvas_keep_picture: function (key, imageData, width, height) {
+    Module['page'].canvas.keepPicture(
+        key, new ImageData(new Uint8ClampedArray(HEAPU8.buffer, imageData, width * height * 4),
+                           width, height));
   },
   canvas_draw_picture: function (key, x, y) { Module['page'].canvas.drawPicture(key, x, y); },
   canvas_text: function (text, x, y, face, height, bold, colour) {

@@ -72,21 +72,10 @@
     },
     clear(left, top, right, bottom) { context.clearRect(left, top, right - left, bottom - top); },
     hasPicture(key) { return pictures.has(key); },
-    // The key colour becomes transparent, with no colour of its own to blend in when scaled.
-    keepPicture(key, pixels, width, height, keyColour) {
-      const image = new ImageData(width, height);
-      const data = image.data;
-      for (let i = 0, at = 0; i < pixels.length; ++i, at += 4) {
-        const pixel = pixels[i];
-        if (pixel === keyColour) continue;
-        data[at] = pixel >>> 16 & 0xFF;
-        data[at + 1] = pixel >>> 8 & 0xFF;
-        data[at + 2] = pixel & 0xFF;
-        data[at + 3] = 0xFF;
-      }
+    keepPicture(key, image) {
       const picture = document.createElement('canvas');
-      picture.width = width;
-      picture.height = height;
+      picture.width = image.width;
+      picture.height = image.height;
       picture.getContext('2d').putImageData(image, 0, 0);
       pictures.set(key, picture);
       if (pictures.size > KEPT_PICTURES) pictures.delete(pictures.keys().next().value);

@@ -13,12 +13,18 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-// Serves `folder` on a free port of 127.0.0.1 (or `port`); resolves to { url, close() }. close()
-// ends every open connection too, so that the page finds no server at all.
-export async function serve(folder, port = 0) {
+// Serves `folder` on a free port of 127.0.0.1 (or `port`), and beside it the pages of `extra`, a
+// map from a path to an HTML text; resolves to { url, close() }. close() ends every open
+// connection too, so that the page finds no server at all.
+export async function serve(folder, port = 0, extra = {}) {
   const sockets = new Set();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (extra[path] !== undefined) {
+      response.writeHead(200, { 'Content-Type': TYPES['.html'], 'Cache-Control': 'no-store' });
+      response.end(extra[path]);
+      return;
+    }
     const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(normalize(folder))) {
       response.writeHead(403).end();

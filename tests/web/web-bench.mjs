@@ -1,0 +1,93 @@
+// The web page's weight and speed, as ratios to their goals (not a test: it fails only when it
+// cannot measure):
+//   - every file of the page's folder gzipped, against 300 KB;
+//   - from navigation to the first painted calculator, against a blank page with a canvas of the
+//     same size painted once, same browser and server, in alternating runs, each in a fresh
+//     context (nothing cached, no service worker);
+//   - a key click, from the release's event to the end of the display's repaint, against a frame
+//     of 16 ms.
+//   node web-bench.mjs PAGE_FOLDER NODE_MODULES [RUNS]
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchChromium } from './Browser.mjs';
+import { serve } from './StaticServer.mjs';
+
+const [folder, modules, runsText] = process.argv.slice(2);
+const runs = Number(runsText ?? 20);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+console.log('== page weight: each file of the page gzipped (level 9)');
+let weight = 0;
+for (const name of readdirSync(folder).sort()) {
+  const bytes = readFileSync(join(folder, name));
+  const packed = gzipSync(bytes, { level: 9 }).length;
+  weight += packed;
+  console.log(`${name.padEnd(24)}${String(bytes.length).padStart(10)}${String(packed).padStart(10)}`);
+}
+console.log(`${'all'.padEnd(24)}${''.padStart(10)}${String(weight).padStart(10)}` +
+            `   ${(weight / 1024).toFixed(1)} KB, ${(weight / (300 * 1024)).toFixed(2)} of the goal of 300 KB`);
+
+const BLANK = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head><body>
+<canvas id="c" width="430" height="561"></canvas><script>
+requestAnimationFrame(() => {
+  const context = document.getElementById('c').getContext('2d');
+  context.fillStyle = '#f0c020';
+  context.fillRect(0, 0, 430, 561);
+  performance.mark('calculator-painted');
+});
+</script></body></html>`;
+const server = await serve(folder, 0, { '/blank.html': BLANK });
+const browser = await launchChromium(modules);
+try {
+  async function firstPaint(url) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName('calculator-painted').length > 0);
+    const painted = await page.evaluate(() => performance.getEntriesByName('calculator-painted')[0].startTime);
+    await context.close();
+    return painted;
+  }
+  const blank = [];
+  const ours = [];
+  for (let run = 0; run < runs; ++run) {
+    blank.push(await firstPaint(server.url + 'blank.html'));
+    ours.push(await firstPaint(server.url));
+  }
+  console.log();
+  console.log(`== from navigation to the first painted calculator: medians of ${runs} alternating runs`);
+  console.log(`   (goal: at most 1.5 x the blank page)`);
+  console.log(`blank page with a canvas ${median(blank).toFixed(1).padStart(8)} ms`);
+  console.log(`Rachmistrzyk             ${median(ours).toFixed(1).padStart(8)} ms` +
+              `   ${(median(ours) / median(blank)).toFixed(2)} x the blank page`);
+
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted);
+  await page.evaluate(() => {
+    addEventListener('pointerup', (event) => { window.released = event.timeStamp; }, true);
+  });
+  const box = await page.locator('#window').boundingBox();
+  const keys = [[139, 378], [190, 378], [88, 430], [309, 327]];  // 2, 3, the sign, clear
+  const delays = [];
+  for (let click = 0; click < 40; ++click) {
+    const [left, top] = keys[click % keys.length];
+    await page.mouse.click(box.x + left + 23, box.y + top + 23);
+    delays.push(await page.evaluate(() => new Promise((done) => {
+      const wait = () => (window.rachmistrzyk.lastPaint > window.released
+        ? done(window.rachmistrzyk.lastPaint - window.released) : requestAnimationFrame(wait));
+      wait();
+    })));
+  }
+  await context.close();
+  console.log();
+  console.log('== a key click to the repainted display: from the release to the end of the paint,');
+  console.log(`   ${delays.length} clicks (goal: within one frame, 16 ms)`);
+  console.log(`median ${median(delays).toFixed(1)} ms, slowest ${Math.max(...delays).toFixed(1)} ms` +
+              `   ${(median(delays) / 16).toFixed(2)} of a frame`);
+} finally {
+  await browser.close();
+  await server.close();
+}
