@@ -2,6 +2,7 @@
 #include "platform/web/WebCanvas.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/web/PageCalls.h"
@@ -18,14 +19,11 @@ constexpr TRgb Shadow = 0xA0A0A0;
 // picture loaded again (the round buttons at every hover) is the same picture to the page, and
 // costs no new upload; hashing the largest, the whole window, takes well under a millisecond.
 double PictureKey(const TBitmap& bitmap) {
+  constexpr std::uint64_t Prime = 1099511628211u;
   std::uint64_t hash = 14695981039346656037u;
-  const auto mix = [&hash](std::uint32_t value) {
-    hash ^= value;
-    hash *= 1099511628211u;
-  };
-  mix(static_cast<std::uint32_t>(bitmap.Width()));
-  mix(static_cast<std::uint32_t>(bitmap.Height()));
-  for (const std::uint32_t pixel : bitmap.Pixels()) mix(pixel);
+  hash = (hash ^ static_cast<std::uint32_t>(bitmap.Width())) * Prime;
+  hash = (hash ^ static_cast<std::uint32_t>(bitmap.Height())) * Prime;
+  for (const std::uint32_t pixel : bitmap.Pixels()) hash = (hash ^ pixel) * Prime;
   return static_cast<double>(hash >> 11);
 }
 
@@ -45,15 +43,18 @@ void TWebCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   if (!canvas_has_picture(key)) {
     // The browser's image data: red, green, blue and alpha bytes; the key colour fully
     // transparent, with no colour of its own to blend in when the page scales the canvas.
-    std::vector<std::uint32_t> imageData;
-    imageData.reserve(bitmap.Pixels().size());
-    for (const std::uint32_t pixel : bitmap.Pixels()) {
-      imageData.push_back(keyColour_ && pixel == *keyColour_
-                              ? 0
-                              : 0xFF000000u | (pixel & 0xFF) << 16 | (pixel & 0xFF00) |
-                                    (pixel >> 16 & 0xFF));
+    const std::vector<std::uint32_t>& pixels = bitmap.Pixels();
+    // Left uninitialised: every pixel is written below.
+    const std::unique_ptr<std::uint32_t[]> imageData(new std::uint32_t[pixels.size()]);
+    const bool keyed = keyColour_.has_value();
+    const TRgb keyColour = keyColour_.value_or(0);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const std::uint32_t pixel = pixels[i];
+      imageData[i] = keyed && pixel == keyColour ? 0
+                                                 : 0xFF000000u | (pixel & 0xFF) << 16 |
+                                                       (pixel & 0xFF00) | (pixel >> 16 & 0xFF);
     }
-    canvas_keep_picture(key, imageData.data(), bitmap.Width(), bitmap.Height());
+    canvas_keep_picture(key, imageData.get(), bitmap.Width(), bitmap.Height());
   }
   canvas_draw_picture(key, x, y);
 }

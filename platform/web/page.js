@@ -99,6 +99,11 @@
     lineHeight(face, height, bold) { return useFont(face, height, bold).lineHeight; },
   };
 
+  // The canvas and the faces that the window's labels ask for (the display's and the title's) are
+  // made ready while the module still loads, rather than in the first paint.
+  context.clearRect(0, 0, 1, 1);
+  for (const height of [21, 16]) useFont('Verdana', height, true);
+
   function paint() {
     frameAsked = false;
     if (program === null || element.hidden) return;
