@@ -6,6 +6,8 @@
 // every request outside the test's own server is refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { launchChromium } from './Browser.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './StaticServer.mjs';
@@ -374,6 +376,25 @@ async function smallScreen(page) {
   check(await display(page) === '45', `on a small screen taps on 4 5 show '${await display(page)}'`);
 }
 
+// What installing as an app takes: a manifest that the page names, with its name, start, display
+// and the icons at 192 and 512 pixels, and a service worker that controls the page.
+async function installable(page) {
+  check(await page.getAttribute('link[rel=manifest]', 'href') === 'manifest.webmanifest',
+        'the page names no manifest');
+  const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
+  check(manifest.name === 'Rachmistrzyk' && manifest.start_url && manifest.display === 'standalone',
+        `the manifest is ${JSON.stringify(manifest).slice(0, 120)}`);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((entry) => entry.sizes === `${size}x${size}`);
+    const picture = icon && readPng(readFileSync(join(folder, icon.src)));
+    check(picture && picture.width === size && picture.height === size,
+          `the manifest has no icon of ${size} x ${size} pixels`);
+  }
+  const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                                null, { timeout: 5000 }).then(() => true, () => false);
+  check(controlled, 'no service worker controls the page');
+}
+
 async function offline(browser) {
   const server = await serve(folder);
   const context = await browser.newContext({ viewport: VIEWPORT });
@@ -386,6 +407,7 @@ async function offline(browser) {
       await new Promise((done) => setTimeout(done, 50));
     }
   });
+  await installable(page);
   await server.close();
   await page.reload();
   await ready(page);
