@@ -304,6 +304,16 @@ async function drag(page) {
   await page.mouse.move(key.x - 100, key.y - 100, { steps: 3 });
   await page.mouse.up();
   check(JSON.stringify(await box(page)) === JSON.stringify(kept), 'a drag from a key moved the window');
+  // A press on the cut-out reaches nothing: no move from the picture's cut-out corner, no close
+  // from the close button's.
+  const corner = await onPage(page, { x: 1, y: 1 });
+  await page.mouse.move(corner.x, corner.y);
+  await page.mouse.down();
+  await page.mouse.move(corner.x - 100, corner.y - 100, { steps: 3 });
+  await page.mouse.up();
+  check(JSON.stringify(await box(page)) === JSON.stringify(kept), 'a drag from the cut-out moved the window');
+  await click(page, { x: place.PkX.left, y: place.PkX.top });
+  check(await page.locator('#window').isVisible(), "a click on the close button's cut-out corner closed it");
   await press(page, ['C', '1', '2', '+', '3', '=']);
   check(await display(page) === '15', `after the drags, 1 2 + 3 = shows '${await display(page)}'`);
 }
