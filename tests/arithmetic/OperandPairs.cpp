@@ -144,9 +144,11 @@ OperandPair OperandGenerator::Next(Operation operation) {
 double OperandGenerator::NextDouble() {
   std::uint64_t bits = random_();
   switch (Below(6)) {
-    case 0:  // denormal or zero
-      bits &= (std::uint64_t{1} << 63) | (~std::uint64_t{0} >> (12 + Below(53)));
+    case 0: {  // denormal or zero: the sign and up to 52 of the low bits
+      const int kept = Below(53);
+      bits &= (std::uint64_t{1} << 63) | (kept == 0 ? 0 : ~std::uint64_t{0} >> (64 - kept));
       break;
+    }
     case 1:  // infinite or NaN
       bits |= std::uint64_t{0x7FF} << 52;
       if (OneIn(3)) bits &= ~((std::uint64_t{1} << 52) - 1);

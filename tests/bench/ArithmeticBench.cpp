@@ -2,48 +2,32 @@
 // calculator meets, and the x87 doing the same where there is one, as the yardstick.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <limits>
-#include <random>
+#include <utility>
 #include <vector>
 
 #include "calc/ExtendedArithmetic.h"
 #include "tests/bench/Fastest.h"
+#include "tests/bench/PairTiming.h"
 
 namespace {
 
-constexpr std::size_t PairCount = 1024;
+using Pairs = std::vector<std::pair<Extended, Extended>>;
 
-struct Pair {
-  Extended a;
-  Extended b;
-};
-
-// Random signs and significands, magnitudes from 2^-100 to 2^100; the same on every run.
-const std::vector<Pair>& Pairs() {
-  static const std::vector<Pair> pairs = [] {
-    std::mt19937_64 random(20261216);
-    auto value = [&random] {
-      const auto field = static_cast<std::uint16_t>(Extended::ExponentBias - 100 + random() % 201);
-      return Extended::FromFields(random() % 2 != 0, field, random() | Extended::IntegerBit);
+const Pairs& Operands() {
+  static const Pairs pairs = [] {
+    auto extended = [](const OperandFields& fields) {
+      return Extended::FromFields(fields.negative, fields.exponentField, fields.significand);
     };
-    std::vector<Pair> made;
-    for (std::size_t i = 0; i < PairCount; ++i) made.push_back({value(), value()});
+    Pairs made;
+    for (const auto& [a, b] : OperandFieldPairs()) made.emplace_back(extended(a), extended(b));
     return made;
   }();
   return pairs;
 }
 
-// Times one operation over all pairs; the counter gives the seconds per operation.
 template <typename Operation>
 void RunOverPairs(benchmark::State& state, Operation operation) {
-  const std::vector<Pair>& pairs = Pairs();
-  for (auto _ : state) {
-    for (const Pair& pair : pairs) benchmark::DoNotOptimize(operation(pair.a, pair.b));
-  }
-  state.counters["ns_per_operation"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * pairs.size()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TimeOverPairs(state, Operands(), operation);
 }
 
 void ExtendedAdd(benchmark::State& state) { RunOverPairs(state, Add); }

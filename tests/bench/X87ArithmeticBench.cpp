@@ -3,38 +3,30 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
+#include <utility>
 #include <vector>
 
 #include "tests/bench/Fastest.h"
+#include "tests/bench/PairTiming.h"
 
 namespace {
 
-constexpr std::size_t PairCount = 1024;
-
-struct Pair {
-  long double a;
-  long double b;
-};
+using Pairs = std::vector<std::pair<long double, long double>>;
 
 // The same operands as the extended arithmetic's benchmarks, as x87 values.
-const std::vector<Pair>& Pairs() {
-  static const std::vector<Pair> pairs = [] {
-    std::mt19937_64 random(20261216);
-    auto value = [&random] {
-      const auto field = static_cast<std::uint16_t>(16383 - 100 + random() % 201);
-      const bool negative = random() % 2 != 0;
-      const std::uint64_t significand = random() | std::uint64_t{1} << 63;
-      const std::uint16_t signAndExponent =
-          static_cast<std::uint16_t>(field | (negative ? 0x8000 : 0));
+const Pairs& Operands() {
+  static const Pairs pairs = [] {
+    auto x87 = [](const OperandFields& fields) {
+      const auto signAndExponent =
+          static_cast<std::uint16_t>(fields.exponentField | (fields.negative ? 0x8000 : 0));
       long double result = 0;
-      std::memcpy(&result, &significand, sizeof significand);
-      std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof significand, &signAndExponent,
-                  sizeof signAndExponent);
+      std::memcpy(&result, &fields.significand, sizeof fields.significand);
+      std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof fields.significand,
+                  &signAndExponent, sizeof signAndExponent);
       return result;
     };
-    std::vector<Pair> made;
-    for (std::size_t i = 0; i < PairCount; ++i) made.push_back({value(), value()});
+    Pairs made;
+    for (const auto& [a, b] : OperandFieldPairs()) made.emplace_back(x87(a), x87(b));
     return made;
   }();
   return pairs;
@@ -42,13 +34,7 @@ const std::vector<Pair>& Pairs() {
 
 template <typename Operation>
 void RunOverPairs(benchmark::State& state, Operation operation) {
-  const std::vector<Pair>& pairs = Pairs();
-  for (auto _ : state) {
-    for (const Pair& pair : pairs) benchmark::DoNotOptimize(operation(pair.a, pair.b));
-  }
-  state.counters["ns_per_operation"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * pairs.size()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TimeOverPairs(state, Operands(), operation);
 }
 
 void X87Add(benchmark::State& state) {
