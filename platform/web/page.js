@@ -18,7 +18,6 @@
 
   let program = null;       // the running program's module
   let ending = false;       // the program has asked to end
-  let modal = false;        // the error box is open: nothing else of the program reacts
   let minimised = false;
   let bounds = { left: 0, top: 0, width: element.width, height: element.height };
   let scale = 1;            // CSS pixels per pixel of the window, below 1 on a small screen
@@ -162,7 +161,6 @@
     errorBox(caption, text) {
       document.getElementById('error-caption').textContent = caption;
       document.getElementById('error-text').textContent = text;
-      modal = true;
       dialog.showModal();
       okButton.focus();
     },
@@ -193,7 +191,9 @@
     lastPress = double ? null : { button: event.button, time: event.timeStamp, x: point.x, y: point.y };
     return double;
   }
-  function listening() { return program !== null && !ending && !modal && !minimised; }
+  // While the error box is open nothing else of the program reacts. Its open state, not its close
+  // event: that event comes a task later, after input that may already follow the closing key.
+  function listening() { return program !== null && !ending && !dialog.open && !minimised; }
   // The program hears that the pointer has gone, once.
   function leave() {
     if (!over) return;
@@ -296,9 +296,6 @@
   // A press anywhere else leaves the focus on OK, as a message box keeps it.
   dialog.addEventListener('mousedown', (event) => {
     if (event.target !== okButton) event.preventDefault();
-  });
-  dialog.addEventListener('close', () => {
-    modal = false;
   });
 
   // ---- minimised, ended, started again ----

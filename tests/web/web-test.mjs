@@ -242,6 +242,22 @@ async function errorBoxes(page) {
     await press(page, ['C', '4', '2']);
     check(await display(page) === '42', `after the box closed with ${close}, the keys show '${await display(page)}'`);
   }
+  // A key clicked straight after OK counts. The browser hands input over before the dialog's close
+  // event: a page kept busy as OK closes the box sees the click first.
+  await press(page, ['C', '5', '+-', 'BS', '=']);
+  const two = await onPage(page, centre('Pk2'));
+  const cdp = await page.context().newCDPSession(page);
+  await Promise.all([
+    page.evaluate(() => {
+      document.getElementById('error-ok').click();
+      const busyUntil = performance.now() + 300;
+      while (performance.now() < busyUntil);
+    }),
+    new Promise((done) => setTimeout(done, 100)).then(() => Promise.all(
+      ['mousePressed', 'mouseReleased'].map((type) => cdp.send('Input.dispatchMouseEvent',
+        { type, ...two, button: 'left', clickCount: 1 })))),
+  ]);
+  check(await display(page) === '2', `a key clicked as the box closed made '${await display(page)}', not 2`);
 }
 
 async function looks(page) {
