@@ -32,8 +32,7 @@ void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }
 void TWebPlatform::ReportDisplay() {
   if (Zyrafkowo == nullptr || Zyrafkowo->Calc == nullptr) return;
   const std::string text = Zyrafkowo->Calc->Caption();
-  if (anyReported_ && text == reported_) return;
+  if (reported_ == text) return;
   reported_ = text;
-  anyReported_ = true;
   page_display_text(PageText(text).c_str());
 }

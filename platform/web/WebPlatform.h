@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/web/WebWindow.h"
@@ -37,6 +38,6 @@ class TWebPlatform : public TPlatform {
  private:
   TRect viewport_;
   TWebWindow* window_ = nullptr;
-  std::string reported_;
-  bool anyReported_ = false;
+  // What the live region was last told; nothing before the first report.
+  std::optional<std::string> reported_;
 };
