@@ -2,6 +2,7 @@
 #include "core/BinaryDescription.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "core/Errors.h"
 #include "core/LittleEndian.h"
@@ -21,25 +22,86 @@ enum class ValueType : std::uint8_t {
 constexpr std::uint8_t ItemMarker = 0x01;
 constexpr std::uint8_t EndOfList = 0x00;
 
-[[noreturn]] void Invalid(const std::string& what) {
-  throw EReadError("Invalid window description: " + what);
-}
+// The part of the description that the parser reads next, for a message that says where reading
+// stopped and what was to come there.
+enum class Part {
+  Signature,
+  End,
+  RootClassName,
+  ClassName,
+  ObjectName,
+  PropertyOrEnd,
+  ValueType,
+  Value,
+  ItemOrEnd,
+  MemberOrEnd,
+  ChildOrEnd,
+};
 
 class Parser {
  public:
   explicit Parser(std::string_view bytes) : bytes_(bytes) {}
 
   ObjectDescription Description() {
+    Expect(Part::Signature);
     if (Take(DescriptionSignature.size()) != DescriptionSignature) Invalid("wrong signature");
+    Expect(Part::RootClassName);
     const std::uint8_t length = Byte();
     ObjectDescription root = Object(length, 1);
+    Expect(Part::End);
     if (position_ != bytes_.size()) Invalid("bytes after the end of the root object");
     return root;
   }
 
  private:
+  // Notes what the next bytes are to hold and where they begin; only a message reads it.
+  void Expect(Part part) {
+    part_ = part;
+    start_ = position_;
+  }
+
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw EDescriptionReadError(message, start_, bytes_.size(), Expected());
+  }
+  [[noreturn]] void Invalid(const std::string& what) const {
+    Fail("Invalid window description: " + what);
+  }
+
+  std::string Expected() const {
+    const std::string property = "'" + property_ + "'";
+    switch (part_) {
+      case Part::Signature:
+        return "the signature RWD1";
+      case Part::End:
+        return "nothing after the root object";
+      case Part::RootClassName:
+        return "the class name of the root object";
+      case Part::ClassName:
+        return "the class name of a child of " + ObjectNamed();
+      case Part::ObjectName:
+        return "the name of an object of class " + object_->className;
+      case Part::PropertyOrEnd:
+        return "a property of " + ObjectNamed() + " or the end of its properties";
+      case Part::ValueType:
+        return "the type of the value of " + property + " of " + ObjectNamed();
+      case Part::Value:
+        return "the value of " + property + " of " + ObjectNamed();
+      case Part::ItemOrEnd:
+        return "an item of the collection " + property + " of " + ObjectNamed() + " or its end";
+      case Part::MemberOrEnd:
+        return "a member of the set " + property + " of " + ObjectNamed() + " or its end";
+      case Part::ChildOrEnd:
+        return "a child of " + ObjectNamed() + " or the end of its children";
+    }
+    return {};
+  }
+  std::string ObjectNamed() const {
+    if (object_->name.empty()) return "the unnamed " + object_->className;
+    return "'" + object_->name + "' (" + object_->className + ")";
+  }
+
   std::string_view Take(std::size_t count) {
-    if (count > bytes_.size() - position_) throw EReadError(StreamReadError);
+    if (count > bytes_.size() - position_) Fail(StreamReadError);
     const std::string_view taken = bytes_.substr(position_, count);
     position_ += count;
     return taken;
@@ -59,31 +121,53 @@ class Parser {
 
   static bool IsObjectName(std::string_view name) { return name.empty() || IsIdentifier(name); }
 
+  // The class name's length byte has been read by the caller: it also ends a list of children.
   ObjectDescription Object(std::uint8_t classLength, int depth) {
     if (depth > MaxDescriptionDepth) Invalid("nested deeper than 32 levels");
+    const ObjectDescription* const parent = object_;
     ObjectDescription object;
     object.className = Name(classLength, "class name", IsIdentifier);
+    object_ = &object;
+    Expect(Part::ObjectName);
     object.name = Name(Byte(), "object name", IsObjectName);
     object.properties = Properties(depth);
-    for (std::uint8_t length = Byte(); length != EndOfList; length = Byte()) {
+    for (std::uint8_t length = ChildOrEnd(); length != EndOfList; length = ChildOrEnd()) {
       object.children.push_back(Object(length, depth + 1));
     }
+    object_ = parent;
     return object;
   }
+  std::uint8_t ChildOrEnd() {
+    Expect(Part::ChildOrEnd);
+    const std::uint8_t length = Byte();
+    if (length != EndOfList) Expect(Part::ClassName);
+    return length;
+  }
 
-  std::vector<PropertyEntry> Properties(int depth) {
+  // `path` leads to the properties of a collection's item ("Items[0]."), for messages.
+  std::vector<PropertyEntry> Properties(int depth, const std::string& path = {}) {
     std::vector<PropertyEntry> properties;
-    for (std::uint8_t length = Byte(); length != EndOfList; length = Byte()) {
+    for (std::uint8_t length = PropertyOrEnd(); length != EndOfList; length = PropertyOrEnd()) {
       PropertyEntry entry;
       entry.name = Name(length, "property name", IsPropertyPath);
+      property_ = path + entry.name;
       entry.value = PropertyValue(entry.name, depth);
       properties.push_back(std::move(entry));
     }
     return properties;
   }
+  std::uint8_t PropertyOrEnd() {
+    Expect(Part::PropertyOrEnd);
+    return Byte();
+  }
 
   Value PropertyValue(const std::string& property, int depth) {
+    Expect(Part::ValueType);
     const std::uint8_t type = Byte();
+    if (!IsValueType(type)) {
+      Invalid("unknown value type " + std::to_string(type) + " of " + property);
+    }
+    Expect(Part::Value);
     switch (static_cast<ValueType>(type)) {
       case ValueType::Int8:
         return Value::OfInteger(static_cast<std::int8_t>(Byte()));
@@ -99,7 +183,7 @@ class Parser {
         return Value::OfIdentifier(Name(Byte(), "identifier", IsIdentifier));
       case ValueType::Set: {
         std::vector<std::string> members;
-        for (std::uint8_t length = Byte(); length != EndOfList; length = Byte()) {
+        for (std::uint8_t length = MemberOrEnd(); length != EndOfList; length = MemberOrEnd()) {
           members.push_back(Name(length, "set member", IsIdentifier));
         }
         return Value::OfSet(std::move(members));
@@ -108,20 +192,50 @@ class Parser {
         return Value::OfBinary(Counted());
       case ValueType::Collection: {
         if (depth + 1 > MaxDescriptionDepth) Invalid("nested deeper than 32 levels");
+        const std::string collection = property_;
         std::vector<std::vector<PropertyEntry>> items;
-        for (std::uint8_t marker = Byte(); marker != EndOfList; marker = Byte()) {
+        for (std::uint8_t marker = ItemOrEnd(collection); marker != EndOfList;
+             marker = ItemOrEnd(collection)) {
           if (marker != ItemMarker) Invalid("bad item marker in " + property);
-          items.push_back(Properties(depth + 1));
+          const std::string item = collection + "[" + std::to_string(items.size()) + "].";
+          items.push_back(Properties(depth + 1, item));
         }
         return Value::OfCollection(std::move(items));
       }
-      default:
-        Invalid("unknown value type " + std::to_string(type) + " of " + property);
     }
+    return {};
+  }
+  static bool IsValueType(std::uint8_t type) {
+    switch (static_cast<ValueType>(type)) {
+      case ValueType::Int8:
+      case ValueType::Int16:
+      case ValueType::Int32:
+      case ValueType::String:
+      case ValueType::Identifier:
+      case ValueType::Set:
+      case ValueType::Collection:
+      case ValueType::Binary:
+        return true;
+    }
+    return false;
+  }
+  std::uint8_t MemberOrEnd() {
+    Expect(Part::MemberOrEnd);
+    return Byte();
+  }
+  // An item's properties name other properties: the collection's name comes back for its end.
+  std::uint8_t ItemOrEnd(const std::string& collection) {
+    property_ = collection;
+    Expect(Part::ItemOrEnd);
+    return Byte();
   }
 
   std::string_view bytes_;
   std::size_t position_ = 0;
+  Part part_ = Part::Signature;
+  std::size_t start_ = 0;                      // where the part expected begins
+  const ObjectDescription* object_ = nullptr;  // the object being read
+  std::string property_;                       // the property being read
 };
 
 class Encoder {
@@ -233,6 +347,10 @@ ObjectDescription ParseDescription(std::string_view bytes) { return Parser(bytes
 std::string EncodeDescription(const ObjectDescription& description) {
   return Encoder().Description(description);
 }
+
+EDescriptionReadError::EDescriptionReadError(const std::string& message, std::size_t offset,
+                                             std::size_t size, std::string expected)
+    : EReadError(message), offset_(offset), size_(size), expected_(std::move(expected)) {}
 
 bool IsIdentifier(std::string_view text) {
   if (text.empty() || text.size() > 255 || !IsIdentifierStart(text[0])) return false;

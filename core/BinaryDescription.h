@@ -12,15 +12,34 @@
 //                | 07 (01 property* 00)* 00            (collection: items of properties)
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/Description.h"
+#include "core/Errors.h"
 
 inline constexpr std::string_view DescriptionSignature = "RWD1";
 
-// Reads a whole binary description. Raises EReadError saying what is wrong for anything else:
-// "Stream read error" when it ends too soon, or "Invalid window description: …".
+// A binary description that cannot be read. Its message is the one the error box shows: "Stream
+// read error" when the description ends too soon, or "Invalid window description: …". For the
+// tools, it also says where: the byte at which the part that could not be read begins, and what
+// that part was to be.
+class EDescriptionReadError : public EReadError {
+ public:
+  EDescriptionReadError(const std::string& message, std::size_t offset, std::size_t size,
+                        std::string expected);
+  std::size_t Offset() const { return offset_; }
+  std::size_t Size() const { return size_; }  // of the whole description, in bytes
+  const std::string& Expected() const { return expected_; }
+
+ private:
+  std::size_t offset_;
+  std::size_t size_;
+  std::string expected_;
+};
+
+// Reads a whole binary description; raises EDescriptionReadError for anything else.
 ObjectDescription ParseDescription(std::string_view bytes);
 
 // Writes the binary form; raises EWriteError for a name or value that it cannot hold.

@@ -36,7 +36,9 @@ grep -q "line 2: ',' expected" "$work/message" || fail "no message for bad text:
 printf 'RWD1\001T' >"$work/short.bin"
 "$@" dump "$work/short.bin" 2>"$work/message" >/dev/null
 [ $? -eq 1 ] || fail "a cut-short binary did not give status 1"
-grep -q "Stream read error" "$work/message" || fail "no message for a cut-short binary"
+# Where it ends and what was to come there, as a line number says it for the text.
+grep -q "short.bin: byte 6 of 6: Stream read error: the name of an object of class T expected" \
+  "$work/message" || fail "the message for a cut-short binary: $(cat "$work/message")"
 "$@" frobnicate 2>/dev/null
 [ $? -eq 2 ] || fail "a bad command did not give status 2"
 

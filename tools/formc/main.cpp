@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
       }
       return 0;
     }
+  } catch (const EDescriptionReadError& error) {
+    // Where, as a line number says it for the text form: the byte at which reading stopped.
+    std::cerr << "formc: " << input << ": byte " << error.Offset() << " of " << error.Size() << ": "
+              << error.what() << ": " << error.Expected() << " expected\n";
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "formc: " << input << ": " << error.what() << '\n';
     return 1;

@@ -111,6 +111,55 @@ const BadCase DamagedCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(BinaryDescription, DamagedDescription, testing::ValuesIn(DamagedCases));
 
+// Where the sample cut short at each length stops, and what it says was to come there.
+struct CutCase {
+  std::size_t length;
+  std::size_t offset;
+  std::string expected;
+};
+
+const CutCase CutCases[] = {
+    {2, 0, "the signature RWD1"},
+    {4, 4, "the class name of the root object"},
+    {10, 10, "the name of an object of class TRoot"},
+    {15, 15, "a property of 'Root' (TRoot) or the end of its properties"},
+    {21, 21, "the type of the value of 'Small' of 'Root' (TRoot)"},
+    {22, 22, "the value of 'Small' of 'Root' (TRoot)"},
+    {58, 53, "the value of 'Caption' of 'Root' (TRoot)"},
+    {88, 84, "a member of the set 'Font.Style' of 'Root' (TRoot) or its end"},
+    {138, 136, "the value of 'Items[0].Name' of 'Root' (TRoot)"},
+    {142, 142, "an item of the collection 'Items' of 'Root' (TRoot) or its end"},
+    {146, 146, "a child of 'Root' (TRoot) or the end of its children"},
+    {150, 147, "the class name of a child of 'Root' (TRoot)"},
+    {154, 154, "a property of the unnamed TChild or the end of its properties"},
+    {163, 163, "a child of 'Root' (TRoot) or the end of its children"},
+};
+
+TEST(BinaryDescription, ACutShortDescriptionSaysWhereItStoppedAndWhatWasToCome) {
+  for (const CutCase& cut : CutCases) {
+    try {
+      ParseDescription(SampleBytes.substr(0, cut.length));
+      ADD_FAILURE() << "read the sample cut to " << cut.length << " bytes";
+    } catch (const EDescriptionReadError& error) {
+      EXPECT_STREQ(error.what(), "Stream read error") << cut.length;
+      EXPECT_EQ(error.Offset(), cut.offset) << cut.length;
+      EXPECT_EQ(error.Size(), cut.length);
+      EXPECT_EQ(error.Expected(), cut.expected) << cut.length;
+    }
+  }
+}
+
+TEST(BinaryDescription, ADamagedDescriptionSaysWhereTheDamageIs) {
+  try {
+    ParseDescription("RWD1\x01T\x00\x01P\x07\x01\x00\x02\x00\x00"s);
+    FAIL() << "read a bad item marker";
+  } catch (const EDescriptionReadError& error) {
+    EXPECT_STREQ(error.what(), "Invalid window description: bad item marker in P");
+    EXPECT_EQ(error.Offset(), 12u);
+    EXPECT_EQ(error.Expected(), "an item of the collection 'P' of the unnamed T or its end");
+  }
+}
+
 TEST(BinaryDescription, NestingUpToTheLimitIsRead) {
   EXPECT_NO_THROW(ParseDescription(Nested(32)));
 }
