@@ -30,6 +30,13 @@ grep -q "unknown key token 'x'" /tmp/calc-keys-stderr.$$ || {
   echo "FAIL: no message on standard error for an unknown token"
   failures=$((failures + 1))
 }
+# It reads standard input alone: an argument gets its usage and status 2.
+"${tool[@]}" --help </dev/null >/dev/null 2>/tmp/calc-keys-stderr.$$
+status=$?
+if [ "$status" != 2 ] || ! grep -q "usage: calc-keys" /tmp/calc-keys-stderr.$$; then
+  echo "FAIL: --help ended with status $status, saying: $(cat /tmp/calc-keys-stderr.$$)"
+  failures=$((failures + 1))
+fi
 rm -f /tmp/calc-keys-stderr.$$
 
 echo "calc-keys: $failures failed"

@@ -15,7 +15,13 @@
 #include "calc/TextDisplay.h"
 #include "ui/ErrorBoxText.h"
 
-int main() {
+int main(int argc, char**) {
+  if (argc != 1) {
+    std::cerr << "usage: calc-keys < KEY-TOKENS  (reads 0-9 , + - * / = +- BS C from standard\n"
+                 "                               input and prints the display after each; it\n"
+                 "                               takes no arguments)\n";
+    return 2;
+  }
 #ifdef _WIN32
   // Lines end with LF alone, as on every other build.
   _setmode(_fileno(stdout), _O_BINARY);
