@@ -5,6 +5,7 @@
 #   stop_private_display        stops the program started as `pid`, the Wine server, and Xvfb
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
+# Both may run under `set -e`; a display that does not come up is said, not silently passed over.
 start_private_display() {
   local work=$1
   # -noreset: the server keeps its state, the pointer's place included, while no client is
@@ -16,13 +17,21 @@ start_private_display() {
   # the program gets a server of its own.
   wine_stop
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  if [ ! -s "$work/display" ]; then
+    echo "private-display: Xvfb did not start" >&2
+    return 1
+  fi
   export DISPLAY=":$(cat "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "private-display: the display $DISPLAY does not answer" >&2
+  return 1
 }
 
 stop_private_display() {
   if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
   wine_stop
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  if [ -n "${xvfb:-}" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
 }

@@ -1,7 +1,8 @@
 # Sourced by the scripts that drive Liczmanek.exe in a real window under Wine: failures, waiting
 # for conditions, the keys, pictures of the screen, and the program's start and end. The caller
 # sets `root` (the repository), `shots` (where pictures go) and `driver` (the e2e driver, for the
-# error box) and has an X display.
+# error box) and has an X display. The helpers also work under `set -e`: a check that fails says
+# so through `fail`.
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
@@ -28,7 +29,10 @@ declare -A place=()
 while read -r name left top width height; do
   place[$name]="$left $top $width $height"
 done < <("${formc:-$root/build/native/tools/formc/formc}" layout "$root/resources/TZyrafkowo.txt")
-[ ${#place[@]} -gt 0 ] || echo "real-window: no layout of the window description (is formc built?)" >&2
+if [ ${#place[@]} -eq 0 ]; then
+  echo "real-window: no layout of the window description (is formc built?)" >&2
+  return 1
+fi
 
 # The component that each key token names.
 declare -A key=(
@@ -72,16 +76,17 @@ close_button() { component_shot "$1" PkX; }
 close_button_is() { close_button "$1-now" && same_picture "$1" "$1-now"; }
 close_button_is_not() { close_button "$1-now" && ! same_picture "$1" "$1-now"; }
 painted() {
-  local x y
+  local x y pixel
   read -r x y <<<"$(at Pk7)"
-  import -window root -crop "1x1+$x+$y" txt:- | grep -qv '#000000'
+  pixel=$(import -window root -crop "1x1+$x+$y" txt:-) || return 1
+  [[ $pixel != *'#000000'* ]]
 }
 
 start_program() {
   xdotool mousemove 0 0
   "$root/scripts/wine-run" "$1" >/dev/null 2>&1 &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1 || true)
   if [ -z "$window" ]; then
     fail "no window captioned Rachmistrzyk appeared"
     return 1
@@ -107,7 +112,7 @@ stop_program() {
   xdotool mousemove $(at PkX) click 1
   if ! wait_for program_ended; then
     fail "the close button did not end the program"
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
   fi
   local status=0
   wait "$pid" || status=$?

@@ -21,11 +21,17 @@ wine_prefix() {
   if [ ! -f "$prefix/.complete" ]; then
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+    if ! WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; then
+      echo "wine: could not make the Wine prefix $prefix (wineboot failed)" >&2
+      return 1
+    fi
     # Without a window manager, every hidden or destroyed window costs two seconds unless Wine
     # manages its windows itself.
-    WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' \
-      /v Managed /d N /f >/dev/null 2>&1
+    if ! WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' \
+      /v Managed /d N /f >/dev/null 2>&1; then
+      echo "wine: could not set up the Wine prefix $prefix (reg add failed)" >&2
+      return 1
+    fi
     WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
     touch "$prefix/.complete"
   fi
@@ -36,10 +42,10 @@ wine_run() {
   WINEPREFIX=$(wine_prefix) wine_env /usr/lib/wine/wine64 "$@"
 }
 
+# Callers run under `set -e`: stopping a server that is not running is no failure.
 wine_stop() {
   local prefix=${WINEPREFIX:-$wine_home/build/wine-prefix}
   [ -d "$prefix" ] || return 0
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null
-  return 0
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w 2>/dev/null || true
 }

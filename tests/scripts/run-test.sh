@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The README's run commands, run as a user runs them:
+# - scripts/run with no display, twice in a row (as on a new machine, and right after): status 0,
+#   a new build/screenshot.png in which the window is, centred and whole, and nothing left running
+#   that it started;
+# - scripts/run on a display (a private one here): the window comes up, a click on its close button
+#   ends it, and scripts/run returns with the program's exit code, 0;
+# - scripts/run --web with no display: status 0, a new build/web-screenshot.png with the window in
+#   the page, and nothing left running;
+# - scripts/run --web on a display: the address given to the browser (here one that records it and
+#   fetches the page), the page served until Ctrl-C; where no browser can be opened, a message
+#   that says so and gives the address.
+set -u
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+shots=$work
+# fail, failures, waiting, the window's layout; the private display and its stopping.
+source "$root/scripts/real-window.sh"
+source "$root/scripts/private-display.sh"
+trap 'stop_private_display; rm -rf "$work"' EXIT
+
+# The processes of the kinds that these commands start (X servers, Wine and its programs,
+# browsers, node), by process id.
+processes() {
+  ps -eo pid=,comm= | awk '$2 ~ /^(Xvfb|wineserver|.*\.exe|chromium|chrome|node)$/ { print $1 }' | sort
+}
+# What the command left running of what it started, once its processes have had time to end.
+leaves_nothing() {
+  local before=$1 left
+  for _ in $(seq 50); do
+    left=$(comm -13 "$before" <(processes))
+    [ -z "$left" ] && return 0
+    sleep 0.1
+  done
+  fail "$2 left running: $(ps -o pid=,comm= -p "$(tr '\n' ',' <<<"$left" | sed 's/,$//')" | tr '\n' ' ')"
+}
+
+# Whether a screenshot shows the window: the skin's picture with its key colour cut out to the
+# background given, found in the picture by its painted extent; within it, no more pixels differ
+# from the skin than its texts and buttons make (a few per cent; nothing painted there differs in
+# nearly all); outside, only the background. Prints where the window is.
+skin=$root/resources/skin/okno.bmp
+shows_window() {
+  local shot=$1 background=$2 expected_box box left top differing outside
+  convert "$skin" -fill "$background" -opaque 'rgb(221,48,134)' "$work/expected.png"
+  expected_box=$(convert "$work/expected.png" -bordercolor "$background" -border 1 -format '%@' info:)
+  box=$(convert "$shot" -bordercolor "$background" -border 1 -format '%@' info:)
+  # Both boxes count the added border: it cancels out in the window's place.
+  [[ $expected_box =~ ^([0-9]+x[0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  local size=${BASH_REMATCH[1]} x0=${BASH_REMATCH[2]} y0=${BASH_REMATCH[3]}
+  if ! [[ $box =~ ^([0-9]+x[0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || [ "${BASH_REMATCH[1]}" != "$size" ]; then
+    fail "$shot: the painted part is '$box', not the skin's $size"
+    return 1
+  fi
+  left=$((BASH_REMATCH[2] - x0))
+  top=$((BASH_REMATCH[3] - y0))
+  convert "$shot" -crop "430x561+$left+$top" +repage "$work/window.png"
+  differing=$(compare -metric AE "$work/expected.png" "$work/window.png" null: 2>&1)
+  [ "${differing%%.*}" -le 5000 ] 2>/dev/null ||
+    fail "$shot: $differing pixels of the window differ from the skin"
+  outside=$(convert "$shot" -fill "$background" -draw "rectangle $left,$top $((left + 429)),$((top + 560))" \
+    -fill black -opaque "$background" -format '%[max]' info:)
+  [ "$outside" = 0 ] || fail "$shot: something else than the window is shown beside it"
+  echo "$left $top"
+}
+
+# A file that a command must make anew: gone before it runs, checked after.
+fresh() { rm -f "$root/build/$1"; }
+
+echo "== scripts/run without a display, twice"
+for run in first second; do
+  fresh screenshot.png
+  processes >"$work/before"
+  status=0
+  env -u DISPLAY "$root/scripts/run" >"$work/out" 2>&1 || status=$?
+  [ "$status" = 0 ] || fail "the $run scripts/run without a display ended with status $status: $(cat "$work/out")"
+  grep -q "build/screenshot.png" "$work/out" || fail "the $run scripts/run does not say where its screenshot is"
+  if [ -f "$root/build/screenshot.png" ]; then
+    place=$(shows_window "$root/build/screenshot.png" black) &&
+      [ "$place" = "425 231" ] || fail "the window is at '${place:-}' in the $run screenshot, not centred at 425 231"
+  else
+    fail "the $run scripts/run without a display saved no build/screenshot.png"
+  fi
+  leaves_nothing "$work/before" "the $run scripts/run without a display"
+done
+
+echo "== scripts/run --web without a display"
+fresh web-screenshot.png
+processes >"$work/before"
+status=0
+env -u DISPLAY "$root/scripts/run" --web >"$work/out" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "scripts/run --web without a display ended with status $status: $(cat "$work/out")"
+grep -q "build/web-screenshot.png" "$work/out" || fail "scripts/run --web does not say where its screenshot is"
+if [ -f "$root/build/web-screenshot.png" ]; then
+  shows_window "$root/build/web-screenshot.png" 'rgb(217,238,242)' >/dev/null
+else
+  fail "scripts/run --web without a display saved no build/web-screenshot.png"
+fi
+leaves_nothing "$work/before" "scripts/run --web without a display"
+
+start_private_display "$work" || exit 1
+
+echo "== scripts/run on a display, ended by the close button"
+xdotool mousemove 0 0
+"$root/scripts/run" >"$work/out" 2>&1 &
+run=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
+if [ -n "$window" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  wait_for painted || fail "the window of scripts/run was not painted"
+  xdotool mousemove $(at PkX) click 1
+  for _ in $(seq 200); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+else
+  fail "scripts/run on a display showed no window captioned Rachmistrzyk: $(cat "$work/out")"
+fi
+if kill -0 "$run" 2>/dev/null; then
+  fail "scripts/run on a display did not return when its window was closed"
+  kill "$run"
+fi
+status=0
+wait "$run" || status=$?
+[ "$status" = 0 ] || fail "scripts/run on a display ended with status $status, not 0: $(cat "$work/out")"
+wine_stop
+
+# Ctrl-C for a command started in the background: with job control each such command is a process
+# group of its own, which takes SIGINT as a terminal's Ctrl-C gives it.
+set -m
+# Starts scripts/run --web with the browser commands of the folder given first on the PATH, waits
+# until it has said all it says before serving, and then stops it with Ctrl-C; it must end.
+web_on_display() {
+  PATH="$1:$PATH" "$root/scripts/run" --web >"$work/out" 2>&1 &
+  local run=$!
+  for _ in $(seq 600); do grep -q "until Ctrl-C" "$work/out" && break; kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  url=$(sed -n 's/^run: the web page is served at //p' "$work/out")
+  kill -INT -- "-$run" 2>/dev/null
+  for _ in $(seq 100); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$run" 2>/dev/null; then
+    fail "scripts/run --web did not end at Ctrl-C"
+    kill -- "-$run"
+  fi
+  wait "$run" 2>/dev/null
+  if [ -n "$url" ] && node -e 'fetch(process.argv[1]).then(() => process.exit(0), () => process.exit(1))' "$url"; then
+    fail "the page is still served at $url after Ctrl-C"
+  fi
+}
+
+echo "== scripts/run --web on a display: a browser that opens the page"
+mkdir "$work/browser" "$work/no-browser"
+cat >"$work/browser/xdg-open" <<SCRIPT
+#!/bin/sh
+echo "\$1" >>"$work/opened"
+exec node -e 'fetch(process.argv[1]).then((r) => r.text()).then((t) => process.stdout.write(t))' "\$1" >"$work/fetched"
+SCRIPT
+for opener in xdg-open x-www-browser; do
+  printf '#!/bin/sh\necho "%s: no method available for opening $1" >&2\nexit 3\n' "$opener" >"$work/no-browser/$opener"
+done
+chmod +x "$work/browser/xdg-open" "$work/no-browser/"*
+processes >"$work/before"
+web_on_display "$work/browser"
+[ -n "$url" ] || fail "scripts/run --web on a display gave no address: $(cat "$work/out")"
+[ "$(cat "$work/opened" 2>/dev/null)" = "$url" ] ||
+  fail "the browser was given '$(cat "$work/opened" 2>/dev/null)', not the address $url"
+grep -q "<canvas" "$work/fetched" 2>/dev/null || fail "the browser found no page at $url"
+grep -q "^run: the browser is open on $url" "$work/out" || fail "scripts/run --web said: $(cat "$work/out")"
+leaves_nothing "$work/before" "scripts/run --web on a display"
+
+echo "== scripts/run --web on a display: no browser can be opened"
+processes >"$work/before"
+web_on_display "$work/no-browser"
+grep -q "^run: no browser could be opened here (x-www-browser ended with status 3: x-www-browser: no method available" "$work/out" &&
+  grep -q "^run: the page is at $url, serving until Ctrl-C" "$work/out" ||
+  fail "scripts/run --web with no browser said: $(cat "$work/out")"
+leaves_nothing "$work/before" "scripts/run --web on a display, with no browser"
+set +m
+
+echo "run: $failures failed"
+[ "$failures" -eq 0 ]
