@@ -132,6 +132,11 @@ web_on_display() {
   local run=$!
   for _ in $(seq 600); do grep -q "until Ctrl-C" "$work/out" && break; kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
   url=$(sed -n 's/^run: the web page is served at //p' "$work/out")
+  # Nothing beside the page's folder is served: not the web build's files in build/web-cmake.
+  if [ -n "$url" ] && node -e 'fetch(process.argv[1]).then((r) => process.exit(r.ok ? 0 : 1))' \
+    "${url}..%2Fweb-cmake%2FCMakeCache.txt"; then
+    fail "the server gives build/web-cmake/CMakeCache.txt, beside the page's folder"
+  fi
   kill -INT -- "-$run" 2>/dev/null
   for _ in $(seq 100); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$run" 2>/dev/null; then

@@ -3,7 +3,7 @@
 // that it may not be kept, so that only the service worker keeps anything.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -17,6 +17,7 @@ const TYPES = {
 // map from a path to an HTML text; resolves to { url, close() }. close() ends every open
 // connection too, so that the page finds no server at all.
 export async function serve(folder, port = 0, extra = {}) {
+  const root = resolve(folder);
   const sockets = new Set();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -25,8 +26,9 @@ export async function serve(folder, port = 0, extra = {}) {
       response.end(extra[path]);
       return;
     }
-    const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(normalize(folder))) {
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    // Inside the folder only: not a sibling folder whose name begins with the folder's.
+    if (!file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
