@@ -3,15 +3,8 @@
 # is left to hang) with the status given and a message that names what was wrong. Needs the native,
 # win64 and win32 builds. (calc-keys and formc have tests of their own, on every build.)
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/check.sh"
 cd "$root"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
 
 native=build/native
 # One case: the status expected, a text its message must hold, and the command line. No X display:
@@ -67,5 +60,4 @@ refuses 1 "dane-pack: cannot read missing.bmp" \
 scripts/debian-source-list >"$work/sources" || fail "scripts/debian-source-list failed"
 grep -qx 'Types: deb-src' "$work/sources" || fail "scripts/debian-source-list printed: $(cat "$work/sources")"
 
-echo "arguments: $failures failed"
-[ "$failures" -eq 0 ]
+finish arguments

@@ -2,14 +2,7 @@
 # scripts/bench --brief: every part of the benchmark command runs, each measurement only briefly,
 # and ends with its tables; the figures are not judged here (benchmarks judge no times).
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 status=0
 "$root/scripts/bench" --brief >"$work/out" 2>&1 || status=$?
@@ -22,5 +15,4 @@ for table in "== reading long texts" "== decoding a skin-sized item" "== page we
   grep -q "^$table" "$work/out" || fail "scripts/bench --brief printed no table '$table'"
 done
 
-echo "bench: $failures failed"
-[ "$failures" -eq 0 ]
+finish bench

@@ -5,10 +5,7 @@
 # asked to add one again: a password prompt for a user who is not root. Here the race is also
 # opened wide: a dpkg that writes its lines slowly, and adds no architecture.
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/check.sh"
 
 # Runs bootstrap RUNS times; each must end with status 0 and say nothing.
 says_nothing() {
@@ -17,8 +14,7 @@ says_nothing() {
     status=0
     output=$("$root/scripts/bootstrap" 2>&1) || status=$?
     if [ "$status" != 0 ] || [ -n "$output" ]; then
-      echo "FAIL: run $run of scripts/bootstrap $what ended with status $status, saying: $output"
-      failures=$((failures + 1))
+      fail "run $run of scripts/bootstrap $what ended with status $status, saying: $output"
     fi
   done
 }
@@ -45,5 +41,4 @@ SCRIPT
 chmod +x "$work/slow/dpkg"
 PATH="$work/slow:$PATH" says_nothing 3 "with a slow dpkg"
 
-echo "bootstrap: $failures failed"
-[ "$failures" -eq 0 ]
+finish bootstrap

@@ -3,14 +3,7 @@
 # writes exactly the committed figures: run on this tree, it changes nothing in resources/, and it
 # writes its previews.
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 # The state of resources/ before, as git sees it, files not yet committed included.
 state() { git -C "$root" status --porcelain --untracked-files=all -- resources; git -C "$root" diff -- resources; }
@@ -26,5 +19,4 @@ for preview in window.png window-shape.png buttons.png icon.png; do
   [ -s "$root/build/skin-preview/$preview" ] || fail "no preview build/skin-preview/$preview"
 done
 
-echo "draw-skin: $failures failed"
-[ "$failures" -eq 0 ]
+finish draw-skin

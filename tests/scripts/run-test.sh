@@ -11,10 +11,9 @@
 #   fetches the page), the page served until Ctrl-C; where no browser can be opened, a message
 #   that says so and gives the address.
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
+source "$(dirname "$0")/check.sh"
 shots=$work
-# fail, failures, waiting, the window's layout; the private display and its stopping.
+# Waiting, the window's layout; the private display and its stopping.
 source "$root/scripts/real-window.sh"
 source "$root/scripts/private-display.sh"
 trap 'stop_private_display; rm -rf "$work"' EXIT
@@ -178,5 +177,4 @@ grep -q "^run: no browser could be opened here (x-www-browser ended with status 
 leaves_nothing "$work/before" "scripts/run --web on a display, with no browser"
 set +m
 
-echo "run: $failures failed"
-[ "$failures" -eq 0 ]
+finish run

@@ -4,14 +4,7 @@
 # its resident memory as Linux sees it is the working set that Windows reports (not the few MB of
 # the script that started it).
 set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 status=0
 "$root/scripts/soak" 30 2026 >"$work/out" 2>&1 || status=$?
@@ -29,5 +22,4 @@ elif [ $((resident * 10)) -lt $((working_set * 9)) ] || [ $((resident * 10)) -gt
 fi
 [[ $(at_end 'open files (Linux)') =~ ^[0-9]+$ ]] || fail "no count of the program's open files"
 
-echo "soak: $failures failed"
-[ "$failures" -eq 0 ]
+finish soak
