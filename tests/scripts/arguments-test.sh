@@ -33,7 +33,7 @@ refuses 2 "scripts/soak: SEED must be a whole number, not 'x'" scripts/soak 10 x
 refuses 2 "scripts/run: unknown arguments '--frobnicate'" scripts/run --frobnicate
 refuses 2 "scripts/run: unknown arguments '--web now'" scripts/run --web now
 refuses 2 "scripts/release: unknown arguments 'a b'" scripts/release a b
-for script in test bootstrap check-tree draw-skin update-window-figures wine-prefix source-date \
+for script in test bootstrap check-tree draw-skin update-window-figures source-date \
   debian-source-list; do
   refuses 2 "scripts/$script: takes no arguments, not 'now'" "scripts/$script" now
 done
