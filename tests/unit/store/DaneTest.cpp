@@ -44,6 +44,10 @@ struct ClashCase {
   std::string to;
 };
 
+// Names compare as Windows compares them in the user's locale: the Polish letters' capitals are
+// folded only where that locale is Polish. The 64-bit Windows build runs these tests under Wine
+// in a Polish locale (scripts/wine.sh sets it); elsewhere the portable comparison folds code page
+// 1250 itself.
 class NameClash : public testing::TestWithParam<ClashCase> {};
 
 TEST_P(NameClash, IsRefusedAndTheNameStays) {
@@ -122,18 +126,24 @@ TEST(Dane, FiguresAreComputedAndIgnoreWrites) {
   TMemoryStream second = StreamOf(Content(10050, 2));
   store[0].LoadFromStream(&first);
   store[1].LoadFromStream(&second);
-  EXPECT_EQ(store.dane.OriginalSize(), 19080);
-  EXPECT_EQ(store.dane.Size(), store[0].Size() + store[1].Size());
-  EXPECT_EQ(store.dane.Ratio(), RatioText(store.dane.Size(), 19080));
-  EXPECT_EQ(store[0].Ratio(), RatioText(store[0].Size(), 9030));
+  // The figures of these contents at clDefault, as zlib compresses them: fixed numbers, so that a
+  // getter is not checked against itself.
+  const auto expectFigures = [&] {
+    EXPECT_EQ(store[0].Size(), 2019);
+    EXPECT_EQ(store[1].Size(), 2272);
+    EXPECT_EQ(store[0].Ratio(), "22,36%");  // 2019 / 9030
+    EXPECT_EQ(store.dane.OriginalSize(), 19080);
+    EXPECT_EQ(store.dane.Size(), 4291);
+    EXPECT_EQ(store.dane.Ratio(), "22,49%");  // 4291 / 19080
+  };
+  expectFigures();
 
   store.dane.SetSize(1);
   store.dane.SetOriginalSize(1);
   store.dane.SetRatio("1%");
   store[0].SetSize(1);
   store[0].SetRatio("1%");
-  EXPECT_EQ(store.dane.OriginalSize(), 19080);
-  EXPECT_EQ(store[0].Ratio(), RatioText(store[0].Size(), 9030));
+  expectFigures();
   EXPECT_EQ(Store({"x"})[0].Ratio(), "100%");
 }
 
@@ -169,6 +179,32 @@ TEST(Dane, CopiesOnlyTheTagAndTheBytes) {
   EXPECT_EQ(store[0].Name(), "min0");
   EXPECT_EQ(store[0].Compression(), clDefault);
 }
+
+// Assigning onto an item that already holds bytes, more or fewer: it holds the source's alone.
+struct AssignCase {
+  std::size_t sourceSize;
+  std::size_t targetSize;
+};
+
+void PrintTo(const AssignCase& assigned, std::ostream* out) {
+  *out << assigned.sourceSize << " bytes onto " << assigned.targetSize;
+}
+
+class AssignOntoFull : public testing::TestWithParam<AssignCase> {};
+
+TEST_P(AssignOntoFull, LeavesOnlyTheSourcesBytes) {
+  Store store({"source", "target"});
+  TMemoryStream source = StreamOf(Content(GetParam().sourceSize));
+  TMemoryStream target = StreamOf(Content(GetParam().targetSize, 2));
+  store[0].LoadFromStream(&source);
+  store[1].LoadFromStream(&target);
+  store[1].Assign(&store[0]);
+  EXPECT_EQ(PayloadOf(store[1]), PayloadOf(store[0]));
+  EXPECT_EQ(BytesOf(*store[1].DataStream()), Content(GetParam().sourceSize));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dane, AssignOntoFull,
+                         testing::Values(AssignCase{9030, 500}, AssignCase{500, 9030}));
 
 TEST(Dane, CopyingIntoWhatIsNotAnItemOrAssigningNothingFails) {
   Store store({"a"});
