@@ -92,6 +92,22 @@ struct Reached {
     zeroDivides += (result.errors & DivisionByZero) != 0;
     doubleOverflows += (asDouble.errors & FloatOverflow) != 0;
   }
+
+  // The edges that the operand classes failed to reach: every one, and division by zero where
+  // the operation divides. A class that stopped reaching one would quietly weaken the comparison.
+  std::string Missed(Operation operation) const {
+    std::string missed;
+    const auto need = [&](long count, const char* edge) {
+      if (count == 0) missed += std::string(missed.empty() ? "" : ", ") + edge;
+    };
+    need(zeros, "zeros");
+    need(denormals, "denormals");
+    need(overflows, "overflows");
+    need(invalids, "invalids");
+    if (operation == Operation::Divide) need(zeroDivides, "zero-divides");
+    need(doubleOverflows, "double overflows");
+    return missed;
+  }
 };
 
 const char* const OperationNames[] = {"add", "subtract", "multiply", "divide"};
@@ -189,9 +205,17 @@ int main(int argc, char** argv) {
                 r.overflows, r.invalids, r.zeroDivides, r.doubleOverflows);
   }
   std::printf("seed %" PRIu64 ", %ld pairs per operation, %.1f s\n", seed, pairs, seconds);
+  bool missedEdges = false;
+  for (int kind = 0; kind < 4; ++kind) {
+    const std::string missed = reached[kind].Missed(static_cast<Operation>(kind));
+    if (missed.empty()) continue;
+    std::printf("FAILED: %s reached no %s in %ld pairs\n", OperationNames[kind], missed.c_str(),
+                pairs);
+    missedEdges = true;
+  }
   if (mismatches != 0) {
     std::printf("FAILED: rerun with: extended-vs-x87 %ld %" PRIu64 "\n", pairs, seed);
     return 1;
   }
-  return 0;
+  return missedEdges ? 1 : 0;
 }

@@ -51,12 +51,14 @@ TEST_P(BitmapFileTest, InfoHeaderIsAnUncompressedBottomUpPictureWithoutPalette) 
 }
 
 TEST_P(BitmapFileTest, PixelRowsPaddedToFourBytesFillTheRestOfTheFile) {
-  const BitmapRule& rule = GetParam();
-  const std::size_t rowSize = (rule.width * rule.bitsPerPixel / 8 + 3) / 4 * 4;
-  EXPECT_EQ(54 + rowSize * rule.height, rule.fileSize);
-  const Bytes file = ReadSkinFile(rule.name);
+  // The file's own header, not the table: its rows must fill the file it is in.
+  const Bytes file = ReadSkinFile(GetParam().name);
+  const std::size_t width = static_cast<std::size_t>(I32At(file, 18));
+  const std::size_t height = static_cast<std::size_t>(I32At(file, 22));
+  const std::size_t rowSize = (width * U16At(file, 28) / 8 + 3) / 4 * 4;
+  EXPECT_EQ(file.size(), 54 + rowSize * height);
   const std::uint32_t imageSize = U32At(file, 34);
-  EXPECT_TRUE(imageSize == 0 || imageSize == rowSize * rule.height) << imageSize;
+  EXPECT_TRUE(imageSize == 0 || imageSize == rowSize * height) << imageSize;
 }
 
 class ButtonBitmapTest : public testing::TestWithParam<std::string> {};

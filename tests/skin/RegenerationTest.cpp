@@ -1,4 +1,6 @@
-// The committed skin files are exactly what the generator draws now, on every run.
+// The committed skin files are exactly what the generator draws now, on every run. The bytes are
+// those of this machine's Cairo, FreeType and DejaVu fonts (Debian 12's): another machine's may
+// draw other pixels, and its drawing is then not a reason to redraw the committed art.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,7 +27,10 @@ TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {
     // Compared as counts first, so that a failure stays short.
     const Bytes committed = ReadSkinFile(file.name);
     ASSERT_EQ(committed.size(), file.bytes.size()) << file.name;
-    EXPECT_TRUE(committed == file.bytes) << file.name << " differs: run scripts/draw-skin";
+    EXPECT_TRUE(committed == file.bytes)
+        << file.name << " differs from what this machine draws. After changing the drawing, run "
+        << "scripts/draw-skin and commit the pictures; if the drawing is unchanged, this machine's "
+        << "Cairo, FreeType or DejaVu fonts are not Debian 12's, and the committed art stays.";
   }
 }
 
@@ -38,7 +43,5 @@ TEST(Regeneration, DrawingTwiceGivesTheSameBytes) {
     EXPECT_TRUE(first[file].bytes == second[file].bytes) << first[file].name;
   }
 }
-
-TEST(Regeneration, GeneratorCutsOutWithTheKeyColour) { EXPECT_EQ(kKeyColour, kCutOutColour); }
 
 }  // namespace

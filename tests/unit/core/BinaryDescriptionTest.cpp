@@ -161,7 +161,16 @@ TEST(BinaryDescription, ADamagedDescriptionSaysWhereTheDamageIs) {
 }
 
 TEST(BinaryDescription, NestingUpToTheLimitIsRead) {
-  EXPECT_NO_THROW(ParseDescription(Nested(32)));
+  const ObjectDescription root = ParseDescription(Nested(32));
+  int depth = 1;
+  for (const ObjectDescription* object = &root;; object = &object->children[0], ++depth) {
+    EXPECT_EQ(object->className, "T");
+    EXPECT_TRUE(object->name.empty());
+    EXPECT_TRUE(object->properties.empty());
+    if (object->children.empty()) break;
+    ASSERT_EQ(object->children.size(), 1u) << "at depth " << depth;
+  }
+  EXPECT_EQ(depth, 32);
 }
 
 TEST(BinaryDescription, RefusesToWriteWhatItCouldNotRead) {
