@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // At blanks where a line can end there, the blanks belonging to no line.
                     WrapCase{"ab cd ef", 50, {"ab cd", "ef"}},
                     WrapCase{"abcd  efgh", 40, {"abcd", "efgh"}},
+                    // A blank right after the part that fits lets the line end there.
+                    WrapCase{"ab cde fg", 55, {"ab cde", "fg"}},
                     WrapCase{"ab cdefghijklm", 60, {"ab", "cdefgh", "ijklm"}}));
 
 TEST(TextPlacing, CentresTheLinesBothWays) {
