@@ -10,7 +10,8 @@ wine_home=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Wine's own environment: no Mono or Gecko offers (a caller may add overrides of its own), no
 # debugging noise, and a Polish locale for Wine alone, since the program is made for a Polish
 # Windows, whose 8-bit texts are in code page 1250 (this machine's C library may have no Polish
-# locale of its own).
+# locale of its own). The 64-bit build's store tests depend on it: the store compares item names
+# with CompareStringA in the user's locale, which folds "ż" and "Ż" only in a Polish one.
 wine_env() {
   env WINEPREFIX="${WINEPREFIX:-$wine_home/build/wine-prefix}" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" LC_ALL=pl_PL.UTF-8 "$@"

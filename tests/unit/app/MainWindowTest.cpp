@@ -11,7 +11,9 @@
 #include "app/Zyrafkowo.h"
 #include "calc/FloatEnvironment.h"
 #include "tests/unit/app/FakePlatform.h"
+#include "tests/unit/calc/KeySequenceTables.h"
 #include "ui/Application.h"
+#include "ui/ErrorBoxText.h"
 
 namespace {
 
@@ -189,34 +191,23 @@ TEST_F(MainWindow, ClickingTheKeysCalculates) {
   EXPECT_EQ(Display(), "15");
 }
 
-struct SequenceCase {
-  std::string keys;
-  std::string display;
-};
-
+// Every sequence of the keystroke tables, clicked on the window, leaves the display and raises the
+// error boxes that the calculator alone gives.
 class KeysOnTheWindow : public MainWindow, public testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(KeysOnTheWindow, ShowWhatTheCalculatorShows) {
-  Keys(GetParam().keys);
-  EXPECT_EQ(Display(), GetParam().display) << GetParam().keys;
-  EXPECT_TRUE(platform.errorBoxes.empty());
+  Keys(GetParam().sequence);
+  EXPECT_EQ(Display(), GetParam().display) << GetParam().sequence;
+  std::vector<std::string> boxes;
+  for (const std::string& message : GetParam().errors) {
+    boxes.push_back("Liczmanek: " + ErrorBoxText(message));
+  }
+  EXPECT_EQ(platform.errorBoxes, boxes) << GetParam().sequence;
 }
 
-const SequenceCase SequenceCases[] = {
-    {"5", "5"},
-    {"0 5", "05"},
-    {", 5", ",5"},
-    {"1 , , 5", "1,5"},
-    {"1 2 3 BS", "12"},
-    {"4 BS 3", "03"},
-    {"2 + 3 C 4 =", "4"},
-    {"7 / 2 =", "3,5"},
-    {"2 + 3 * 4 =", "20"},
-    {"1 / 3 =", "0,333333333333333"},
-    {"8 / 0 =", "0"},
-    {"5 +- 3", "-53"},
-};
-INSTANTIATE_TEST_SUITE_P(MainWindow, KeysOnTheWindow, testing::ValuesIn(SequenceCases));
+INSTANTIATE_TEST_SUITE_P(NumberEntry, KeysOnTheWindow, testing::ValuesIn(NumberEntryCases));
+INSTANTIATE_TEST_SUITE_P(Evaluation, KeysOnTheWindow, testing::ValuesIn(EvaluationCases));
+INSTANTIATE_TEST_SUITE_P(Errors, KeysOnTheWindow, testing::ValuesIn(ErrorCases));
 
 TEST_F(MainWindow, ADoubleClickOnAKeyActsTwiceAndAReleaseOutsideIsNoClick) {
   Press(110, 300);
