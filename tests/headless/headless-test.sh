@@ -45,5 +45,50 @@ else
   fail "the pictures before and after 1 2 + 3 = do not differ"
 fi
 
+# How the display lays out its lines, as the end-to-end test checks it on Windows: nothing of a
+# long result is cut at the display's edges (its outermost pixels are as with the short ‹0›), a
+# result too wide for one line shows on two, and a typed number longer than two lines shows its
+# last two, which the same digits from the second line on, typed alone, make too.
+# A picture of the display after the key tokens, as NAME.png.
+display() {
+  printf '%s\n' "$2" | "$program" --png "$work/$1-window.png" >/dev/null || fail "no picture after $2"
+  convert "$work/$1-window.png" -alpha off -crop "${width}x${height}+$left+$top" +repage "$work/$1.png"
+}
+# The display's outermost pixels alone, the rest painted over.
+edges() {
+  convert "$work/$1.png" -fill black -draw "rectangle 1,1 $((width - 2)),$((height - 2))" "$work/$1-edges.png"
+}
+same_picture() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
+# How many lines of text the display shows: bands of rows holding ink, pixels other than the
+# skin's picture under the display.
+convert "$root/resources/skin/okno.bmp" -crop "${width}x${height}+$left+$top" +repage "$work/under.png"
+lines_shown() {
+  convert "$work/$1.png" "$work/under.png" -compose difference -composite -threshold 0 \
+    -colorspace gray -scale "1x$height!" -threshold 0 txt:- |
+    awk -F'[,:]' '/white|#FFFFFF/ { if ($2 != last + 1) bands++; last = $2 } END { print bands + 0 }'
+}
+expect_layout() {
+  local name=$1 keys=$2 lines=$3 shown
+  display "$name" "$keys"
+  edges "$name"
+  same_picture zero-edges "$name-edges" || fail "the display after $keys is cut at its edges"
+  shown=$(lines_shown "$name")
+  [ "$shown" = "$lines" ] || fail "the display after $keys shows $shown lines, not $lines"
+}
+display zero "C"
+edges zero
+[ "$(lines_shown zero)" = 1 ] || fail "the display shows ‹0› on $(lines_shown zero) lines, not 1"
+expect_layout third "1 / 3 =" 2
+expect_layout negative "2 +- / 3 =" 2
+expect_layout exponent "123456789012345 +- * 1234567 =" 2
+digits=1234567891234567891234567891234567891234
+expect_layout forty-digits "$digits" 2
+last_two=
+for fit in $(seq 12 20); do
+  display "from-$fit" "${digits:fit}"
+  same_picture forty-digits "from-$fit" && last_two=$fit
+done
+[ -n "$last_two" ] || fail "the display of 40 digits is not their last two lines"
+
 echo "headless: $failures failed"
 [ "$failures" -eq 0 ]

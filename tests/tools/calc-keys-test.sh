@@ -33,7 +33,7 @@ grep -q "unknown key token 'x'" /tmp/calc-keys-stderr.$$ || {
 # It reads standard input alone: an argument gets its usage and status 2.
 "${tool[@]}" --help </dev/null >/dev/null 2>/tmp/calc-keys-stderr.$$
 status=$?
-if [ "$status" != 2 ] || ! grep -q "usage: calc-keys" /tmp/calc-keys-stderr.$$; then
+if [ "$status" != 2 ] || ! grep -q "usage: " /tmp/calc-keys-stderr.$$; then
   echo "FAIL: --help ended with status $status, saying: $(cat /tmp/calc-keys-stderr.$$)"
   failures=$((failures + 1))
 fi

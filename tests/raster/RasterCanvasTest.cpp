@@ -1,0 +1,86 @@
+// The raster canvas's text widths: the sum of the letters' advances as the font file gives them in
+// its own units, scaled to the font's height, for the display's bold 21 pixels and a plain face.
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/raster/FreeTypeFace.h"
+#include "platform/raster/RasterCanvas.h"
+
+namespace {
+
+std::string FontFile(const std::string& name) {
+  std::ifstream file(std::string(DEJAVU_FONT_FOLDER) + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The text's width in pixels from the font's unscaled advances (font units), read by FreeType
+// without sizing, hinting or the canvas: units * height / units per em, rounded.
+double AdvancesInPixels(const std::string& fontFile, const std::string& text, int height) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  EXPECT_EQ(FT_Init_FreeType(&library), 0);
+  EXPECT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(fontFile.data()),
+                               static_cast<FT_Long>(fontFile.size()), 0, &face),
+            0);
+  long units = 0;
+  for (const char c : text) {
+    EXPECT_EQ(FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_NO_SCALE), 0) << c;
+    units += face->glyph->advance.x;
+  }
+  const double pixels = static_cast<double>(units) * height / face->units_per_EM;
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return pixels;
+}
+
+struct WidthCase {
+  std::string text;
+  TFontSpec font;
+};
+
+void PrintTo(const WidthCase& c, std::ostream* out) {
+  *out << '"' << c.text << "\" at " << c.font.Height << (c.font.Bold ? " bold" : "");
+}
+
+class TextWidth : public testing::TestWithParam<WidthCase> {};
+
+TEST_P(TextWidth, IsTheSumOfTheFontsAdvances) {
+  const std::string regular = FontFile("DejaVuSans.ttf");
+  const std::string bold = FontFile("DejaVuSans-Bold.ttf");
+  TFreeTypeFace face(regular, bold);
+  TRasterImage image(1, 1);
+  TRasterCanvas canvas(image, face);
+  const WidthCase& c = GetParam();
+  const double expected = AdvancesInPixels(c.font.Bold ? bold : regular, c.text, c.font.Height);
+  // Each letter's advance is kept to 1/64 of a pixel before the sum is rounded.
+  EXPECT_LE(std::abs(canvas.TextWidth(c.text, c.font) - expected), 1.0) << c.text;
+}
+
+const TFontSpec Display{"Verdana", 21, true, 1};
+const TFontSpec Title{"Verdana", 16, true, 238};
+const TFontSpec Plain{"Tahoma", 13, false, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    RasterCanvas, TextWidth,
+    testing::Values(WidthCase{"0", Display}, WidthCase{"0,333333333333333", Display},
+                    WidthCase{"1234567891234567891234567891234567891234", Display},
+                    WidthCase{"-1,52415677640604E20", Display}, WidthCase{"Rachmistrzyk", Title},
+                    WidthCase{"is not a valid floating point value.", Plain}));
+
+TEST(RasterCanvas, AnEmptyTextHasNoWidth) {
+  TFreeTypeFace face(FontFile("DejaVuSans.ttf"), FontFile("DejaVuSans-Bold.ttf"));
+  TRasterImage image(1, 1);
+  TRasterCanvas canvas(image, face);
+  EXPECT_EQ(canvas.TextWidth("", Display), 0);
+}
+
+}  // namespace
