@@ -2,12 +2,13 @@
 // touch in a touch context) at the keys' centres as the window description places them, the
 // display read from the live region and compared by pixels with the expected text typed alone,
 // the error box, the round buttons' looks, drag, minimise, close and start again, the web link,
-// the cut-out, a small screen, and a reload with the server stopped. Nothing leaves the machine:
-// every request outside the test's own server is refused and recorded.
+// the cut-out, how the display lays out long numbers, a small screen, and a reload with the
+// server stopped. Nothing leaves the machine: every request outside the test's own server is
+// refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { launchChromium } from './Browser.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './StaticServer.mjs';
@@ -189,6 +190,67 @@ async function tables(page, sequences, typeToken) {
   }
 }
 
+// How the display lays out a long result, as the end-to-end test checks it on Windows: nothing of it
+// cut at the display's edges (its outermost pixels are as with the short ‹0›), two lines of ink for
+// a result too wide for one, and of a typed number longer than two lines its last two, which the
+// same digits from the second line on, typed alone, make too.
+// The skin's picture under the display, from its 24-bit bottom-up bitmap: [r, g, b] by x and y.
+const SKIN = readFileSync(join(dirname(description), 'skin', 'okno.bmp'));
+function skinAt(x, y) {
+  const width = SKIN.readInt32LE(18);
+  const row = Math.ceil((width * 3) / 4) * 4;
+  const at = SKIN.readUInt32LE(10) + (SKIN.readInt32LE(22) - 1 - y) * row + x * 3;
+  return [SKIN[at + 2], SKIN[at + 1], SKIN[at]];
+}
+// The display's outermost pixels, as one text.
+function edgesOf(picture) {
+  const ring = [];
+  for (let x = 0; x < picture.width; ++x) ring.push(picture.at(x, 0), picture.at(x, picture.height - 1));
+  for (let y = 0; y < picture.height; ++y) ring.push(picture.at(0, y), picture.at(picture.width - 1, y));
+  return ring.map((pixel) => pixel.slice(0, 3).join(',')).join(' ');
+}
+// How many lines the display shows: bands of rows holding ink, pixels well away from the skin's.
+function linesOf(picture) {
+  const { left, top } = place.Calc;
+  let lines = 0;
+  let inkAbove = false;
+  for (let y = 0; y < picture.height; ++y) {
+    let ink = false;
+    for (let x = 0; x < picture.width && !ink; ++x) {
+      const under = skinAt(left + x, top + y);
+      ink = picture.at(x, y).slice(0, 3).reduce((sum, v, i) => sum + Math.abs(v - under[i]), 0) > 48;
+    }
+    if (ink && !inkAbove) lines += 1;
+    inkAbove = ink;
+  }
+  return lines;
+}
+async function longNumbers(page) {
+  const displayAfter = async (tokens) => {
+    await press(page, ['C', ...tokens]);
+    await moveTo(page, NECK);
+    return shot(page, 'Calc');
+  };
+  const zero = readPng(await displayAfter([]));
+  check(linesOf(zero) === 1, `the display shows ‹0› on ${linesOf(zero)} lines, not 1`);
+  const digits = '1234567891234567891234567891234567891234';
+  const long = {
+    '1 / 3 =': ['1', '/', '3', '='],
+    '2 +- / 3 =': ['2', '+-', '/', '3', '='],
+    '123456789012345 +- * 1234567 =': ['123456789012345', '+-', '*', '1234567', '='],
+    [digits]: [digits],
+  };
+  for (const [name, tokens] of Object.entries(long)) {
+    const picture = readPng(await displayAfter(tokens));
+    check(edgesOf(picture) === edgesOf(zero), `the display after ${name} is cut at its edges`);
+    check(linesOf(picture) === 2, `the display after ${name} shows ${linesOf(picture)} lines, not 2`);
+  }
+  const forty = await displayAfter([digits]);
+  let lastTwo = false;
+  for (let fit = 12; fit <= 20 && !lastTwo; ++fit) lastTwo = forty.equals(await displayAfter([digits.slice(fit)]));
+  check(lastTwo, 'the display of 40 digits is not their last two lines');
+}
+
 async function releasedOutside(page) {
   await press(page, ['7']);
   for (const away of [NECK, { x: -40, y: -40 }]) {
@@ -243,21 +305,35 @@ async function errorBoxes(page) {
     check(await display(page) === '42', `after the box closed with ${close}, the keys show '${await display(page)}'`);
   }
   // A key clicked straight after OK counts. The browser hands input over before the dialog's close
-  // event: a page kept busy as OK closes the box sees the click first.
-  await press(page, ['C', '5', '+-', 'BS', '=']);
+  // event: a page kept busy as OK closes the box sees the click first. The click counts as made
+  // then only when the page took it in before the busy time ended (its event's time stamp says
+  // so); a machine too slow to send it in time tries again, busy for longer.
   const two = await onPage(page, centre('Pk2'));
   const cdp = await page.context().newCDPSession(page);
-  await Promise.all([
-    page.evaluate(() => {
-      document.getElementById('error-ok').click();
-      const busyUntil = performance.now() + 300;
-      while (performance.now() < busyUntil);
-    }),
-    new Promise((done) => setTimeout(done, 100)).then(() => Promise.all(
-      ['mousePressed', 'mouseReleased'].map((type) => cdp.send('Input.dispatchMouseEvent',
-        { type, ...two, button: 'left', clickCount: 1 })))),
-  ]);
-  check(await display(page) === '2', `a key clicked as the box closed made '${await display(page)}', not 2`);
+  let raced = false;
+  for (let busy = 300; busy <= 4800 && !raced; busy *= 2) {
+    await press(page, ['C', '5', '+-', 'BS', '=']);
+    const [times] = await Promise.all([
+      page.evaluate((busyFor) => {
+        const times = { pressed: Infinity, busyEnded: 0 };
+        addEventListener('pointerdown', (event) => { times.pressed = event.timeStamp; },
+                         { capture: true, once: true });
+        document.getElementById('error-ok').click();
+        const busyUntil = performance.now() + busyFor;
+        while (performance.now() < busyUntil);
+        times.busyEnded = performance.now();
+        return new Promise((done) => setTimeout(() => done(times), 0));
+      }, busy),
+      new Promise((done) => setTimeout(done, 100)).then(() => Promise.all(
+        ['mousePressed', 'mouseReleased'].map((type) => cdp.send('Input.dispatchMouseEvent',
+          { type, ...two, button: 'left', clickCount: 1 })))),
+    ]);
+    raced = times.pressed < times.busyEnded;
+    if (raced) {
+      check(await display(page) === '2', `a key clicked as the box closed made '${await display(page)}', not 2`);
+    }
+  }
+  check(raced, 'no click reached the page while the error box was closing, even when busy for 4.8 s');
 }
 
 async function looks(page) {
@@ -373,13 +449,24 @@ async function closeAndStartAgain(page) {
 async function webLink(page, context, refused) {
   const popups = [];
   context.on('page', (popup) => popups.push(popup));
-  await click(page, centre('ImgLogo'));
-  await page.waitForTimeout(0);
+  // Each tab the page opens, counted where it is opened: the clicks' handlers have run when the
+  // browser's input returns, so the count is known then, and the tabs are awaited up to it.
+  await page.evaluate(() => {
+    const open = window.open;
+    window.tabsOpened = 0;
+    window.open = (...how) => {
+      window.tabsOpened += 1;
+      return open.apply(window, how);
+    };
+  });
+  const tabsOpened = () => page.evaluate(() => window.tabsOpened);
   const wait = async (count) => {
     for (let i = 0; i < 50 && (popups.length < count || refused.length < count); ++i) await page.waitForTimeout(100);
   };
-  await wait(1);
-  check(popups.length === 1, `the web link opened ${popups.length} tabs, not 1`);
+  await click(page, centre('ImgLogo'));
+  const first = await tabsOpened();
+  await wait(first);
+  check(first === 1 && popups.length === 1, `the web link opened ${first} tabs (${popups.length} came), not 1`);
   check(refused.length === 1 && refused[0].replace(/\/$/, '') === address.replace(/\/$/, ''),
         `the web link asked for ${JSON.stringify(refused)}, not ${address}`);
   if (popups.length === 1) {
@@ -387,9 +474,10 @@ async function webLink(page, context, refused) {
   }
   const logo = await onPage(page, centre('ImgLogo'));
   await page.mouse.dblclick(logo.x, logo.y);
-  await wait(2);
-  await page.waitForTimeout(500);
-  check(popups.length === 2, `a double-click on the web link opened ${popups.length - 1} tabs, not 1`);
+  const opened = await tabsOpened();
+  await wait(opened);
+  check(opened === 2 && popups.length === 2,
+        `a double-click on the web link opened ${opened - 1} tabs (${popups.length - 1} came), not 1`);
 }
 
 async function smallScreen(page) {
@@ -480,6 +568,7 @@ try {
     await tap(page, centre('Pk7'));
     check(resting.equals(await shot(page, 'Pk7')), 'the key 7 stays lit after a tap');
   });
+  await run('long numbers', {}, longNumbers);
   await run('released outside', {}, releasedOutside);
   await run('error box', {}, errorBoxes);
   await run('looks and the cut-out', {}, async (page) => {
