@@ -19,9 +19,11 @@ source "$root/scripts/private-display.sh"
 trap 'stop_private_display; rm -rf "$work"' EXIT
 
 # The processes of the kinds that these commands start (X servers, Wine and its programs,
-# browsers, node), by process id.
+# browsers, node), by process id. A process that has ended but not been waited for (a browser's
+# helper handed to init) has nothing left running.
 processes() {
-  ps -eo pid=,comm= | awk '$2 ~ /^(Xvfb|wineserver|.*\.exe|chromium|chrome|node)$/ { print $1 }' | sort
+  ps -eo pid=,stat=,comm= |
+    awk '$2 !~ /^Z/ && $3 ~ /^(Xvfb|wineserver|.*\.exe|chromium|chrome|node)$/ { print $1 }' | sort
 }
 # What the command left running of what it started, once its processes have had time to end.
 leaves_nothing() {
