@@ -8,6 +8,8 @@
 #include "calc/FloatEnvironment.h"
 
 TProgram::TProgram(TPlatform& platform) : application_(platform) {
+  // Each program starts from fresh state, as in a new process: a shell may run one after another.
+  CalculatorData = CalculatorState{};
   SetArithmeticEnvironment();
   application_.Initialize();
   application_.Title = "Liczmanek";
@@ -21,8 +23,12 @@ TProgram::TProgram(TPlatform& platform) : application_(platform) {
   }
 }
 
-// The window goes with the application object.
-TProgram::~TProgram() { Zyrafkowo = nullptr; }
+// The window goes with the application object; the globals that name the program's state are
+// cleared with it.
+TProgram::~TProgram() {
+  Zyrafkowo = nullptr;
+  CalculatorData = CalculatorState{};
+}
 
 int TProgram::Run() { return created_ ? application_.Run() : 1; }
 

@@ -5,7 +5,9 @@
 #include "ui/Application.h"
 #include "ui/Platform.h"
 
-// The program while it runs: made by the entry steps before the loop, ended with it.
+// The program while it runs: made by the entry steps before the loop, ended with it. It owns the
+// run: the globals that the program names (the main window, the calculator's state) are set when
+// it makes the main window and cleared when it ends, and a new one starts from fresh state.
 class TProgram {
  public:
   // Initialises the application object, sets its title and creates the main window. An error

@@ -103,6 +103,8 @@ void TZyrafkowo::FormCreate(TPersistent* sender) {
   PkXMouseLeave(sender);
   PkMiniMouseLeave(sender);
   Calc->SetTransparent(true);
+  // The display is what a screen reader says after each key.
+  SetLiveRegion(Calc);
 }
 
 void TZyrafkowo::CalcKeyPress(TPersistent*, char&) {}

@@ -13,6 +13,7 @@ void TForm::Guarded(Work&& work) {
     if (host_ == nullptr) throw;
     host_->HandleException(error);
   }
+  TellLiveText();
 }
 
 TForm::~TForm() {
@@ -89,6 +90,20 @@ void TForm::CreateNativeWindow(TPlatform& platform) {
   window_ = platform.CreateNativeWindow(ClassName(), caption_, *this);
   window_->SetBounds(TRect{0, 0, clientWidth_, clientHeight_});
   if (transparentColor_) colourKeyApplied_ = window_->ApplyColourKey(RgbOf(transparentColorValue_));
+  TellLiveText();
+}
+
+void TForm::SetLiveRegion(TLabel* label) {
+  liveRegion_ = label;
+  TellLiveText();
+}
+
+void TForm::TellLiveText() {
+  if (window_ == nullptr || liveRegion_ == nullptr) return;
+  const std::string text = liveRegion_->Caption();
+  if (toldLiveText_ == text) return;
+  toldLiveText_ = text;
+  window_->LiveTextChanged(text);
 }
 
 void TForm::Show() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class TForm : public TComponent, public TWindowEvents {
   void ReleaseMouseCapture();
   // Closes the form: the native window goes, and the host is told.
   void Close();
+  // The label whose caption is the window's live region: the native window is told its caption
+  // when it is made, and after each of its events that changed it (once, with the text that the
+  // event left, not with the steps on the way).
+  void SetLiveRegion(TLabel* label);
   bool ColourKeyApplied() const { return colourKeyApplied_; }
 
   // The window's events; an error that leaves one goes to the host.
@@ -95,6 +100,8 @@ class TForm : public TComponent, public TWindowEvents {
   void Guarded(Work&& work);
   void SizeToControls();
   void SetHover(TControl* control);
+  // Tells the native window the live region's text when it is not what it was last told.
+  void TellLiveText();
 
   std::string caption_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -113,6 +120,8 @@ class TForm : public TComponent, public TWindowEvents {
   TFormHost* host_ = nullptr;
   bool shown_ = false;
   bool colourKeyApplied_ = false;
+  TLabel* liveRegion_ = nullptr;
+  std::optional<std::string> toldLiveText_;
   TControl* hover_ = nullptr;     // the control under the pointer
   TControl* captured_ = nullptr;  // the control that holds the mouse while a button is down
 };

@@ -99,6 +99,10 @@ class TNativeWindow {
   virtual void StartSystemMove() = 0;
   virtual void Minimise() = 0;
   virtual void Destroy() = 0;
+  // The text of the window's live region (a calculator's display) is now `text`: what a screen
+  // reader says without being asked. Told once when the window is made, then at every change; the
+  // shell shows it to assistive technology, or to whoever reads its output.
+  virtual void LiveTextChanged(const std::string& text) = 0;
 };
 
 class TPlatform {

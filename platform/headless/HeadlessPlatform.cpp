@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "app/EmbeddedResources.h"
-#include "app/Zyrafkowo.h"
 #include "calc/Keys.h"
 #include "core/BinaryDescription.h"
 #include "core/DescriptionBounds.h"
@@ -125,7 +124,7 @@ int THeadlessPlatform::Run() {
       return 2;
     }
     for (const Key key : *keys) Click(ComponentOfKey(key));
-    if (Zyrafkowo != nullptr) output_ << Zyrafkowo->Calc->Caption() << '\n';
+    if (!window_->Destroyed()) output_ << window_->LiveText() << '\n';
   }
   // The pointer leaves, so that the picture shows no key lit under it.
   window_->Events().MouseLeave();

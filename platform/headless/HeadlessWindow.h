@@ -1,6 +1,9 @@
-// The native window of the shell that draws into memory: it keeps its place and its colour key
-// and tells the form what the shell's pointer does; it paints only when asked for a picture.
+// The native window of the shell that draws into memory: it keeps its place, its colour key and
+// its live text (the display) and tells the form what the shell's pointer does; it paints only
+// when asked for a picture.
 #pragma once
+
+#include <string>
 
 #include "ui/Platform.h"
 
@@ -23,11 +26,14 @@ class THeadlessWindow : public TNativeWindow {
   void StartSystemMove() override {}
   void Minimise() override {}
   void Destroy() override { destroyed_ = true; }
+  void LiveTextChanged(const std::string& text) override { liveText_ = text; }
 
   TWindowEvents& Events() const { return events_; }
   bool ColourKeyed() const { return colourKeyed_; }
   TRgb ColourKey() const { return colourKey_; }
   bool Destroyed() const { return destroyed_; }
+  // The display, as the window was last told it.
+  const std::string& LiveText() const { return liveText_; }
 
  private:
   TWindowEvents& events_;
@@ -35,4 +41,5 @@ class THeadlessWindow : public TNativeWindow {
   bool colourKeyed_ = false;
   TRgb colourKey_ = 0;
   bool destroyed_ = false;
+  std::string liveText_;
 };

@@ -17,13 +17,12 @@ struct TRunning {
 };
 TRunning Running;
 
-// The window's events while it stands; each ends by telling the live region the display text.
+// The window's events, while it stands.
 template <typename Event>
 void ToWindow(Event&& event) {
   TWebWindow* window = Running.platform ? Running.platform->Window() : nullptr;
   if (window == nullptr || window->Destroyed()) return;
   event(window->Events());
-  Running.platform->ReportDisplay();
 }
 
 TMouseButton ButtonOf(int button) {
@@ -41,9 +40,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int web_start(int viewportWidth, int viewportHeight) {
   Running.platform = std::make_unique<TWebPlatform>(viewportWidth, viewportHeight);
   Running.program = std::make_unique<TProgram>(*Running.platform);
-  const int exitCode = Running.program->Run();
-  Running.platform->ReportDisplay();
-  return exitCode;
+  return Running.program->Run();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_paint() {

@@ -13,11 +13,12 @@ void page_set_cursor(int hand);
 void page_start_move();
 void page_minimise();
 void page_destroy();
+// The window's live region says this text.
+void page_display_text(const char* text);
 // The system's services.
 void page_error_box(const char* caption, const char* text);
 void page_open_address(const char* address);
 void page_quit(int exitCode);
-void page_display_text(const char* text);
 // The canvas: one paint lies between canvas_begin and canvas_end.
 void canvas_begin();
 void canvas_end();

@@ -2,7 +2,6 @@
 #include "platform/web/WebPlatform.h"
 
 #include "app/EmbeddedResources.h"
-#include "app/Zyrafkowo.h"
 #include "platform/web/PageCalls.h"
 #include "platform/web/PageText.h"
 
@@ -28,11 +27,3 @@ void TWebPlatform::OpenAddress(const std::string& address) {
 std::string TWebPlatform::Resource(const std::string& name) { return EmbeddedResource(name); }
 
 void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }
-
-void TWebPlatform::ReportDisplay() {
-  if (Zyrafkowo == nullptr || Zyrafkowo->Calc == nullptr) return;
-  const std::string text = Zyrafkowo->Calc->Caption();
-  if (reported_ == text) return;
-  reported_ = text;
-  page_display_text(PageText(text).c_str());
-}

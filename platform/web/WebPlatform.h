@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/web/WebWindow.h"
@@ -32,12 +31,8 @@ class TWebPlatform : public TPlatform {
 
   // The window, while it stands.
   TWebWindow* Window() const { return window_; }
-  // Tells the page's live region the display text when it has changed.
-  void ReportDisplay();
 
  private:
   TRect viewport_;
   TWebWindow* window_ = nullptr;
-  // What the live region was last told; nothing before the first report.
-  std::optional<std::string> reported_;
 };

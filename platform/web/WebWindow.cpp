@@ -2,6 +2,7 @@
 #include "platform/web/WebWindow.h"
 
 #include "platform/web/PageCalls.h"
+#include "platform/web/PageText.h"
 #include "platform/web/WebCanvas.h"
 
 TWebWindow::~TWebWindow() { Destroy(); }
@@ -32,6 +33,10 @@ void TWebWindow::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   page_destroy();
+}
+
+void TWebWindow::LiveTextChanged(const std::string& text) {
+  page_display_text(PageText(text).c_str());
 }
 
 void TWebWindow::Moved(int left, int top) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/Platform.h"
 
@@ -29,6 +30,8 @@ class TWebWindow : public TNativeWindow {
   void StartSystemMove() override;
   void Minimise() override;
   void Destroy() override;
+  // The page's live region (aria-live) says the text.
+  void LiveTextChanged(const std::string& text) override;
 
   // The page moved the canvas to (left, top) by a drag.
   void Moved(int left, int top);

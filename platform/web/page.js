@@ -317,14 +317,17 @@
     restartButton.focus();
   }
 
-  // A fresh module each time: every value of the program, its calculator too, starts anew.
+  // The module is made once; each start runs a new program in it, which starts from fresh state,
+  // its calculator's too.
+  let made = null;
   function start() {
     ending = false;
     over = false;
     pressed = null;
     moving = null;
     lastPress = null;
-    Rachmistrzyk({ page }).then((module) => {
+    made = made ?? Rachmistrzyk({ page });
+    made.then((module) => {
       program = module;
       if (program._web_start(innerWidth, innerHeight) !== 0) {
         page.quit();

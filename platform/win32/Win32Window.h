@@ -24,6 +24,9 @@ class TWin32Window : public TNativeWindow {
   void StartSystemMove() override;
   void Minimise() override;
   void Destroy() override;
+  // Nothing yet: Windows' screen readers find no live region in this window; its accessibility
+  // attaches here.
+  void LiveTextChanged(const std::string&) override {}
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -430,6 +430,9 @@ async function minimise(page) {
 }
 
 async function closeAndStartAgain(page) {
+  // Starting again runs a new program in the module that the page made: nothing is fetched anew.
+  let fetched = 0;
+  page.on('request', (request) => { if (request.url().endsWith('.wasm')) fetched += 1; });
   await press(page, ['7', '+', '8']);
   await click(page, centre('PkX'));
   await page.locator('#restart').waitFor();
@@ -444,6 +447,7 @@ async function closeAndStartAgain(page) {
   check(await display(page) === '0', `= on the program started again shows '${await display(page)}'`);
   await press(page, ['1', '2', '+', '3', '=']);
   check(await display(page) === '15', `the program started again makes 15 of 1 2 + 3 =: '${await display(page)}'`);
+  check(fetched === 0, `starting again fetched the module ${fetched} times`);
 }
 
 async function webLink(page, context, refused) {

@@ -55,6 +55,7 @@ struct FakeWindowLog {
   int minimised = 0;
   TRgb colourKey = 0;
   TCursor cursor = TCursor::crDefault;
+  std::vector<std::string> liveTexts;  // what the live region was told, in order
 };
 
 class FakeWindow : public TNativeWindow {
@@ -74,6 +75,7 @@ class FakeWindow : public TNativeWindow {
   void StartSystemMove() override { ++log_.moves; }
   void Minimise() override { ++log_.minimised; }
   void Destroy() override { log_.destroyed = true; }
+  void LiveTextChanged(const std::string& text) override { log_.liveTexts.push_back(text); }
 
  private:
   FakeWindowLog& log_;

@@ -191,6 +191,12 @@ TEST_F(MainWindow, ClickingTheKeysCalculates) {
   EXPECT_EQ(Display(), "15");
 }
 
+TEST_F(MainWindow, TellsItsWindowTheDisplayAtCreationAndAtEveryChange) {
+  EXPECT_EQ(platform.window.liveTexts, std::vector<std::string>{"0"});
+  Keys("1 2 + 3 = C C");
+  EXPECT_EQ(platform.window.liveTexts, (std::vector<std::string>{"0", "1", "12", "3", "15", "0"}));
+}
+
 // Every sequence of the keystroke tables, clicked on the window, leaves the display and raises the
 // error boxes that the calculator alone gives.
 class KeysOnTheWindow : public MainWindow, public testing::WithParamInterface<SequenceCase> {};
