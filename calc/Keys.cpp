@@ -1,6 +1,7 @@
 // Pressing a key, and reading key tokens.
 #include "calc/Keys.h"
 
+#include <array>
 #include <string>
 
 #include "calc/NumberText.h"
@@ -40,15 +41,22 @@ void PressKey(Calculator& calculator, Key key) {
   }
 }
 
+namespace {
+
+// Each key's token, in the order of the keys.
+constexpr std::array<std::string_view, KeyCount> Tokens = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", "BS", "C", "*", "/", "-", "+", "=", "+-",
+};
+static_assert(Tokens[static_cast<int>(Key::Comma)][0] == DecimalSeparator);
+
+}  // namespace
+
+std::string_view TokenOfKey(Key key) { return Tokens[static_cast<std::size_t>(key)]; }
+
 std::optional<std::vector<Key>> KeysOfToken(std::string_view token) {
-  if (token == "+") return std::vector{Key::Add};
-  if (token == "-") return std::vector{Key::Subtract};
-  if (token == "*") return std::vector{Key::Multiply};
-  if (token == "/") return std::vector{Key::Divide};
-  if (token == "=") return std::vector{Key::Equals};
-  if (token == "+-") return std::vector{Key::Sign};
-  if (token == "BS") return std::vector{Key::Backspace};
-  if (token == "C") return std::vector{Key::Clear};
+  for (int key = static_cast<int>(Key::Comma) + 1; key < KeyCount; ++key) {
+    if (token == Tokens[key]) return std::vector{static_cast<Key>(key)};
+  }
   if (token.empty()) return std::nullopt;
   std::vector<Key> keys;
   for (const char c : token) {

@@ -29,8 +29,14 @@ enum class Key {
   Sign,
 };
 
+inline constexpr int KeyCount = 19;
+static_assert(static_cast<int>(Key::Sign) == KeyCount - 1, "the keys are numbered 0 to 18");
+
 void PressKey(Calculator& calculator, Key key);
 
-// A token is "0" to "9", ",", "+", "-", "*", "/", "=", "+-" (sign), "BS" or "C"; a token made only
-// of digits and commas is typed key by key. Gives nothing for any other token.
+// The token that names a key in text: "0" to "9", ",", "BS", "C", "*", "/", "-", "+", "=" and
+// "+-" (the sign).
+std::string_view TokenOfKey(Key key);
+// The keys of a token: one key's token, or a token made only of digits and commas, typed key by
+// key. Gives nothing for any other token.
 std::optional<std::vector<Key>> KeysOfToken(std::string_view token);

@@ -24,21 +24,17 @@ wait_for() {
 }
 
 # Where the window description puts each component, in the window: name -> "left top width
-# height", as formc lists them from the description's text.
-declare -A place=()
-while read -r name left top width height; do
+# height"; and the component that each key token names; as formc lists them from the
+# description's text.
+declare -A place=() key=()
+while read -r name left top width height token; do
   place[$name]="$left $top $width $height"
+  [ -z "$token" ] || key[$token]=$name
 done < <("${formc:-$root/build/native/tools/formc/formc}" layout "$root/resources/TZyrafkowo.txt")
 if [ ${#place[@]} -eq 0 ]; then
   echo "real-window: no layout of the window description (is formc built?)" >&2
   return 1
 fi
-
-# The component that each key token names.
-declare -A key=(
-  [0]=Pk0 [1]=Pk1 [2]=Pk2 [3]=Pk3 [4]=Pk4 [5]=Pk5 [6]=Pk6 [7]=Pk7 [8]=Pk8 [9]=Pk9 [,]=PkK
-  [+]=PkPlus [-]=PkMinus [*]=PkMnoz [/]=PkDziel [=]=PkWynik [+-]=PkZnak [BS]=PkUsun [C]=PkWyczysc
-)
 
 # The point on the screen DX, DY from the centre of a component (0, 0 when not given).
 at() {

@@ -8,41 +8,12 @@
 #include <stdexcept>
 
 #include "app/EmbeddedResources.h"
+#include "app/Program.h"
 #include "calc/Keys.h"
 #include "core/BinaryDescription.h"
 #include "core/DescriptionBounds.h"
 #include "platform/raster/Png.h"
 #include "platform/raster/RasterCanvas.h"
-
-namespace {
-
-// The component of the window that is each key of the calculator.
-std::string ComponentOfKey(Key key) {
-  switch (key) {
-    case Key::Comma:
-      return "PkK";
-    case Key::Backspace:
-      return "PkUsun";
-    case Key::Clear:
-      return "PkWyczysc";
-    case Key::Multiply:
-      return "PkMnoz";
-    case Key::Divide:
-      return "PkDziel";
-    case Key::Subtract:
-      return "PkMinus";
-    case Key::Add:
-      return "PkPlus";
-    case Key::Equals:
-      return "PkWynik";
-    case Key::Sign:
-      return "PkZnak";
-    default:
-      return "Pk" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::Digit0));
-  }
-}
-
-}  // namespace
 
 THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
                                      std::ostream& errors, TTextFace& face,
@@ -90,7 +61,7 @@ TRgb THeadlessPlatform::PixelAt(int x, int y) const {
   return image.At(x, y);
 }
 
-void THeadlessPlatform::Click(const std::string& component) {
+void THeadlessPlatform::Click(std::string_view component) {
   for (const ObjectBounds& bounds : ChildBounds(description_)) {
     if (bounds.Name != component) continue;
     const int x = bounds.Left + bounds.Width / 2;
@@ -103,7 +74,7 @@ void THeadlessPlatform::Click(const std::string& component) {
     events.MouseUp(TMouseButton::mbLeft, x, y);
     return;
   }
-  throw std::runtime_error("the window description has no component " + component);
+  throw std::runtime_error("the window description has no component " + std::string(component));
 }
 
 void THeadlessPlatform::WritePicture(const std::string& file) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Description.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -38,7 +39,7 @@ class THeadlessPlatform : public TPlatform {
 
  private:
   // A left click at the centre of the named component's rectangle.
-  void Click(const std::string& component);
+  void Click(std::string_view component);
   // The window as it paints now, and one pixel of it.
   TRasterImage Picture() const;
   TRgb PixelAt(int x, int y) const;

@@ -19,13 +19,14 @@ cmp -s "$work/first.bin" "$work/second.bin" || fail "the dump compiles to other 
 grep -q "Payload = {" "$work/dump.txt" || fail "the dump has no payload"
 head -c 4 "$work/first.bin" | grep -q '^RWD1$' || fail "no signature"
 
-# The layout of the text and of its binary form: the children's rectangles, files not needed. (A
-# Windows console ends its lines with CR LF.)
-layout() { "$@" layout "$file" | tr -d '\r'; }
+# The layout of the text and of its binary form: the children's rectangles, and a key's token
+# beside a key's; files not needed. (A Windows console ends its lines with CR LF.)
+layout() { "$@" layout "$file" | tr -d '\r' | paste -sd '|'; }
+expected="Panel 12 0 0 0|PkZnak 3 4 5 6 +-"
 file=$sample/sample.txt
-[ "$(layout "$@")" = "Panel 12 0 0 0" ] || fail "the text's layout is '$(layout "$@")', not 'Panel 12 0 0 0'"
+[ "$(layout "$@")" = "$expected" ] || fail "the text's layout is '$(layout "$@")', not '$expected'"
 file=$work/first.bin
-[ "$(layout "$@")" = "Panel 12 0 0 0" ] || fail "the binary's layout is '$(layout "$@")', not 'Panel 12 0 0 0'"
+[ "$(layout "$@")" = "$expected" ] || fail "the binary's layout is '$(layout "$@")', not '$expected'"
 sed 's/payload.bin/missing.bin/' "$sample/sample.txt" >"$work/no-file.txt"
 "$@" layout "$work/no-file.txt" >/dev/null || fail "the layout of a text whose file is missing"
 

@@ -6,14 +6,15 @@
 //     context (nothing cached, no service worker);
 //   - a key click, from the release's event to the end of the display's repaint, against a frame
 //     of 16 ms.
-//   node web-bench.mjs PAGE_FOLDER NODE_MODULES [RUNS]
+//   node web-bench.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT [RUNS]
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchChromium } from './Browser.mjs';
+import { centreOf, readLayout } from './Layout.mjs';
 import { serve } from './StaticServer.mjs';
 
-const [folder, modules, runsText] = process.argv.slice(2);
+const [folder, modules, formc, description, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 20);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -70,11 +71,12 @@ try {
     addEventListener('pointerup', (event) => { window.released = event.timeStamp; }, true);
   });
   const box = await page.locator('#window').boundingBox();
-  const keys = [[139, 378], [190, 378], [88, 430], [309, 327]];  // 2, 3, the sign, clear
+  const { place, keys } = readLayout(formc, description);
+  const clicked = ['2', '3', '+-', 'C'].map((token) => centreOf(place[keys[token]]));
   const delays = [];
   for (let click = 0; click < 40; ++click) {
-    const [left, top] = keys[click % keys.length];
-    await page.mouse.click(box.x + left + 23, box.y + top + 23);
+    const { x, y } = clicked[click % clicked.length];
+    await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
     delays.push(await page.evaluate(() => new Promise((done) => {
       const wait = () => (window.rachmistrzyk.lastPaint > window.released
         ? done(window.rachmistrzyk.lastPaint - window.released) : requestAnimationFrame(wait));

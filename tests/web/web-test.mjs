@@ -10,6 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launchChromium } from './Browser.mjs';
+import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './StaticServer.mjs';
 
@@ -30,17 +31,8 @@ function check(ok, message) {
   }
 }
 
-// Where the window description puts each component: name -> { left, top, width, height }.
-const place = {};
-for (const line of execFileSync(formc, ['layout', description], { encoding: 'utf8' }).split('\n')) {
-  const [name, left, top, width, height] = line.trim().split(/\s+/);
-  if (height !== undefined) place[name] = { left: +left, top: +top, width: +width, height: +height };
-}
-const KEYS = {
-  ',': 'PkK', '+': 'PkPlus', '-': 'PkMinus', '*': 'PkMnoz', '/': 'PkDziel', '=': 'PkWynik',
-  '+-': 'PkZnak', BS: 'PkUsun', C: 'PkWyczysc',
-};
-for (let digit = 0; digit <= 9; ++digit) KEYS[digit] = `Pk${digit}`;
+// Where the window description puts each component, and the component of each key token.
+const { place, keys: KEYS } = readLayout(formc, description);
 // The components of a token: a token of digits and commas is typed key by key.
 function keysOf(token) {
   if (KEYS[token] !== undefined) return [KEYS[token]];
@@ -75,8 +67,7 @@ async function onPage(page, point) {
   return { x: b.x + (point.x + 0.5) * b.scale, y: b.y + (point.y + 0.5) * b.scale };
 }
 function centre(name) {
-  const p = place[name];
-  return { x: p.left + Math.floor(p.width / 2), y: p.top + Math.floor(p.height / 2) };
+  return centreOf(place[name]);
 }
 async function click(page, point) {
   const at = await onPage(page, point);

@@ -1,11 +1,14 @@
 // formc: compiles the text form of a window description into its binary form, dumps a binary
-// description as text, and lists where a description puts its components.
+// description as text, and lists where a description puts its components (and which are the
+// calculator's keys).
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "app/KeyComponents.h"
 #include "core/BinaryDescription.h"
 #include "core/DescriptionBounds.h"
 #include "core/TextDescription.h"
@@ -33,7 +36,9 @@ int Usage() {
                "       formc dump BINARY [TEXT]           (binary form to text form; standard\n"
                "                                          output without TEXT)\n"
                "       formc layout TEXT|BINARY           (each component: name left top width\n"
-               "                                          height, in pixels; files not read)\n";
+               "                                          height, in pixels, and for a key of\n"
+               "                                          the calculator its token; files not\n"
+               "                                          read)\n";
   return 2;
 }
 
@@ -59,7 +64,11 @@ int main(int argc, char** argv) {
               : ParseTextDescription(bytes, [](const std::string&) { return std::string(); });
       for (const ObjectBounds& bounds : ChildBounds(description)) {
         std::cout << bounds.Name << ' ' << bounds.Left << ' ' << bounds.Top << ' ' << bounds.Width
-                  << ' ' << bounds.Height << '\n';
+                  << ' ' << bounds.Height;
+        if (const std::optional<Key> key = KeyOfComponent(bounds.Name)) {
+          std::cout << ' ' << TokenOfKey(*key);
+        }
+        std::cout << '\n';
       }
       return 0;
     }

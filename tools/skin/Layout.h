@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/Keys.h"
+
 struct PixelRect {
   int left = 0;
   int top = 0;
@@ -12,31 +14,9 @@ struct PixelRect {
   int height = 0;
 };
 
-// What a key shows, and so which colour it has; the digits first, each at its own value.
-enum class KeySymbol {
-  Digit0,
-  Digit1,
-  Digit2,
-  Digit3,
-  Digit4,
-  Digit5,
-  Digit6,
-  Digit7,
-  Digit8,
-  Digit9,
-  Comma,
-  Plus,
-  Minus,
-  Times,
-  Divide,
-  Backspace,
-  Clear,
-  Equals,
-  Sign,
-};
-
+// A key of the calculator, which says what it shows and so which colour it has, and where it lies.
 struct KeyPlace {
-  KeySymbol symbol;
+  Key key;
   PixelRect rect;
 };
 

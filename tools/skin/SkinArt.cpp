@@ -492,19 +492,19 @@ constexpr KeyColours kOperatorKey{{72, 184, 68}, {140, 222, 120}, {34, 120, 36},
 constexpr KeyColours kCommandKey{{48, 136, 228}, {120, 186, 255}, {22, 80, 160}, {16, 64, 140}};
 constexpr KeyColours kNeutralKey{{164, 166, 174}, {208, 210, 216}, {104, 106, 114}, {84, 86, 94}};
 
-const KeyColours& ColoursOf(KeySymbol symbol) {
-  switch (symbol) {
-    case KeySymbol::Plus:
-    case KeySymbol::Minus:
-    case KeySymbol::Times:
-    case KeySymbol::Divide:
+const KeyColours& ColoursOf(Key key) {
+  switch (key) {
+    case Key::Add:
+    case Key::Subtract:
+    case Key::Multiply:
+    case Key::Divide:
       return kOperatorKey;
-    case KeySymbol::Backspace:
-    case KeySymbol::Clear:
-    case KeySymbol::Equals:
+    case Key::Backspace:
+    case Key::Clear:
+    case Key::Equals:
       return kCommandKey;
-    case KeySymbol::Sign:
-    case KeySymbol::Comma:
+    case Key::Sign:
+    case Key::Comma:
       return kNeutralKey;
     default:
       return kDigitKey;
@@ -546,29 +546,29 @@ void InkText(cairo_t* cr, const char* text, double x, double y, double size, Col
   InkPath(cr, ink, outline);
 }
 
-void DrawSymbol(cairo_t* cr, KeySymbol symbol, double x, double y, Colour ink) {
+void DrawSymbol(cairo_t* cr, Key key, double x, double y, Colour ink) {
   constexpr double kStroke = 6.5;
   constexpr double kOutline = 3.5;
   constexpr double kArm = 10.5;
   cairo_new_path(cr);
-  switch (symbol) {
-    case KeySymbol::Comma:
+  switch (key) {
+    case Key::Comma:
       InkText(cr, ",", x, y + 2, 44, ink, kOutline);
       return;
-    case KeySymbol::Clear:
+    case Key::Clear:
       InkText(cr, "C", x, y, 30, ink, kOutline);
       return;
-    case KeySymbol::Plus:
+    case Key::Add:
       cairo_move_to(cr, x - kArm, y);
       cairo_line_to(cr, x + kArm, y);
       cairo_move_to(cr, x, y - kArm);
       cairo_line_to(cr, x, y + kArm);
       break;
-    case KeySymbol::Minus:
+    case Key::Subtract:
       cairo_move_to(cr, x - kArm, y);
       cairo_line_to(cr, x + kArm, y);
       break;
-    case KeySymbol::Times: {
+    case Key::Multiply: {
       const double reach = kArm * 0.78;
       cairo_move_to(cr, x - reach, y - reach);
       cairo_line_to(cr, x + reach, y + reach);
@@ -576,7 +576,7 @@ void DrawSymbol(cairo_t* cr, KeySymbol symbol, double x, double y, Colour ink) {
       cairo_line_to(cr, x - reach, y + reach);
       break;
     }
-    case KeySymbol::Divide:
+    case Key::Divide:
       cairo_move_to(cr, x - kArm, y);
       cairo_line_to(cr, x + kArm, y);
       cairo_move_to(cr, x, y - 8.5);
@@ -584,20 +584,20 @@ void DrawSymbol(cairo_t* cr, KeySymbol symbol, double x, double y, Colour ink) {
       cairo_move_to(cr, x, y + 8.5);
       cairo_close_path(cr);
       break;
-    case KeySymbol::Equals:
+    case Key::Equals:
       cairo_move_to(cr, x - kArm, y - 5);
       cairo_line_to(cr, x + kArm, y - 5);
       cairo_move_to(cr, x - kArm, y + 5);
       cairo_line_to(cr, x + kArm, y + 5);
       break;
-    case KeySymbol::Backspace:
+    case Key::Backspace:
       cairo_move_to(cr, x + kArm + 1, y);
       cairo_line_to(cr, x - kArm, y);
       cairo_move_to(cr, x - kArm + 8, y - 8);
       cairo_line_to(cr, x - kArm, y);
       cairo_line_to(cr, x - kArm + 8, y + 8);
       break;
-    case KeySymbol::Sign:
+    case Key::Sign:
       cairo_move_to(cr, x - 8, y - 4);
       cairo_line_to(cr, x + 8, y - 4);
       cairo_move_to(cr, x, y - 12);
@@ -607,7 +607,7 @@ void DrawSymbol(cairo_t* cr, KeySymbol symbol, double x, double y, Colour ink) {
       InkStrokes(cr, ink, 5, kOutline);
       return;
     default: {
-      const char digit[] = {static_cast<char>('0' + static_cast<int>(symbol)), '\0'};
+      const char digit[] = {static_cast<char>('0' + static_cast<int>(key)), '\0'};
       InkText(cr, digit, x, y, 30, ink, kOutline);
       return;
     }
@@ -615,10 +615,10 @@ void DrawSymbol(cairo_t* cr, KeySymbol symbol, double x, double y, Colour ink) {
   InkStrokes(cr, ink, kStroke, kOutline);
 }
 
-void DrawKey(cairo_t* cr, const KeyPlace& key) {
-  const KeyColours& colours = ColoursOf(key.symbol);
-  const double x = key.rect.left, y = key.rect.top, width = key.rect.width,
-               height = key.rect.height;
+void DrawKey(cairo_t* cr, const KeyPlace& place) {
+  const KeyColours& colours = ColoursOf(place.key);
+  const double x = place.rect.left, y = place.rect.top, width = place.rect.width,
+               height = place.rect.height;
   RoundedRectPath(cr, x, y, width, height, 12);
   SetColour(cr, colours.edge);
   cairo_fill(cr);
@@ -631,7 +631,7 @@ void DrawKey(cairo_t* cr, const KeyPlace& key) {
   RoundedRectPath(cr, x + 6, y + 4, width - 12, 11, 5.5);
   SetColour(cr, kWhite, 0.3);
   cairo_fill(cr);
-  DrawSymbol(cr, key.symbol, x + width / 2, y + (height - 4) / 2, colours.ink);
+  DrawSymbol(cr, place.key, x + width / 2, y + (height - 4) / 2, colours.ink);
 }
 
 // The maker's web address, reading upwards, centred in its rectangle.
@@ -727,7 +727,7 @@ Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* 
   DrawTitlePlate(cr);
   DrawDisplay(cr);
   DrawTray(cr);
-  for (const KeyPlace& key : layout.keys) DrawKey(cr, key);
+  for (const KeyPlace& place : layout.keys) DrawKey(cr, place);
   DrawLogo(cr, layout);
   DrawButton(cr, layout.minimiseButton,
              lit == LitButton::Minimise ? kMinimiseLitColours : kMinimiseRestColours,

@@ -2,12 +2,12 @@
 // painting, the mouse, the calculator's keys, the error box, hover pictures, drag, minimise, close.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/KeyComponents.h"
 #include "app/Zyrafkowo.h"
 #include "calc/FloatEnvironment.h"
 #include "tests/unit/app/FakePlatform.h"
@@ -47,23 +47,17 @@ class MainWindow : public testing::Test {
 
   // Clicks the keys of a sequence written as the key tool takes it ("12 + 3 =").
   void Keys(const std::string& sequence) {
-    const std::map<std::string, TSpeedButton*> keys{
-        {"+", Window().PkPlus},  {"-", Window().PkMinus},   {"*", Window().PkMnoz},
-        {"/", Window().PkDziel}, {"=", Window().PkWynik},   {"+-", Window().PkZnak},
-        {"BS", Window().PkUsun}, {"C", Window().PkWyczysc}, {",", Window().PkK},
-        {"0", Window().Pk0},     {"1", Window().Pk1},       {"2", Window().Pk2},
-        {"3", Window().Pk3},     {"4", Window().Pk4},       {"5", Window().Pk5},
-        {"6", Window().Pk6},     {"7", Window().Pk7},       {"8", Window().Pk8},
-        {"9", Window().Pk9},
-    };
     std::istringstream tokens(sequence);
     std::string token;
     while (tokens >> token) {
-      if (keys.count(token) > 0) {
-        Click(*keys.at(token));
-        continue;
+      const auto keys = KeysOfToken(token);
+      ASSERT_TRUE(keys) << token;
+      for (const Key key : *keys) {
+        const auto* button =
+            dynamic_cast<TSpeedButton*>(Window().FindComponent(std::string(ComponentOfKey(key))));
+        ASSERT_NE(button, nullptr) << ComponentOfKey(key);
+        Click(*button);
       }
-      for (const char c : token) Click(*keys.at(std::string(1, c)));
     }
   }
   std::string Display() { return Window().Calc->Caption(); }

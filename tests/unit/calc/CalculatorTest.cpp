@@ -113,4 +113,16 @@ TEST(Calculator, EvaluateTurnsAnEmptyDisplayIntoZero) {
   EXPECT_EQ(display.Text(), "0");
 }
 
+TEST(Keys, EachKeysTokenNamesItAloneAndOtherTokensNoKey) {
+  for (int k = 0; k < KeyCount; ++k) {
+    const Key key = static_cast<Key>(k);
+    EXPECT_EQ(KeysOfToken(TokenOfKey(key)), std::vector<Key>{key}) << TokenOfKey(key);
+  }
+  EXPECT_EQ(KeysOfToken("12,5"),
+            (std::vector<Key>{Key::Digit1, Key::Digit2, Key::Comma, Key::Digit5}));
+  for (const char* token : {"", "x", "++", "bs", "1+", "-1"}) {
+    EXPECT_EQ(KeysOfToken(token), std::nullopt) << token;
+  }
+}
+
 }  // namespace
