@@ -157,7 +157,7 @@ void TZyrafkowo::ImgLogoClick(TPersistent*) {
 }
 
 void TZyrafkowo::PkMiniClick(TPersistent*) {
-  if (Host() != nullptr) Host()->Minimize();
+  if (Host() != nullptr) Host()->Minimise();
 }
 void TZyrafkowo::PkMiniMouseEnter(TPersistent*) { ShowSkinItem(*PkMini, "min1"); }
 void TZyrafkowo::PkMiniMouseLeave(TPersistent*) { ShowSkinItem(*PkMini, "min0"); }

@@ -25,13 +25,6 @@ bool SameName(std::string_view a, std::string_view b) {
                     [](char x, char y) { return AsciiUpperCase(x) == AsciiUpperCase(y); });
 }
 
-bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
-  for (const ClassInfo* info = this; info != nullptr; info = info->parent_) {
-    if (info == &other) return true;
-  }
-  return false;
-}
-
 std::vector<const PropertyInfo*> ClassInfo::Properties() const {
   std::vector<const PropertyInfo*> all =
       parent_ ? parent_->Properties() : std::vector<const PropertyInfo*>{};

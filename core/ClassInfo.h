@@ -58,7 +58,6 @@ class ClassInfo {
 
   const std::string& Name() const { return name_; }
   const ClassInfo* Parent() const { return parent_; }
-  bool InheritsFrom(const ClassInfo& other) const;
 
   // Published properties, the parent's first, each in declaration order.
   std::vector<const PropertyInfo*> Properties() const;

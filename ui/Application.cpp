@@ -33,7 +33,7 @@ void TApplication::FormClosed(TForm& form) {
   if (&form == mainForm_.get()) Terminate();
 }
 
-void TApplication::Minimize() {
+void TApplication::Minimise() {
   if (mainForm_ != nullptr && mainForm_->NativeWindow() != nullptr)
     mainForm_->NativeWindow()->Minimise();
 }

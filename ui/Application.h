@@ -36,7 +36,6 @@ class TApplication : public TFormHost {
     Create(*form);
     if (mainForm_ == nullptr) mainForm_ = std::move(form);
   }
-  TForm* MainForm() const { return mainForm_.get(); }
 
   // Shows the main form and runs the message loop; gives the exit code.
   int Run();
@@ -45,7 +44,7 @@ class TApplication : public TFormHost {
   void HandleException(const std::exception& error) override;
   // The program ends with its main form.
   void FormClosed(TForm& form) override;
-  void Minimize() override;
+  void Minimise() override;
   // Ends the message loop with exit code 0.
   void Terminate();
 

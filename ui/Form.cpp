@@ -89,7 +89,8 @@ void TForm::CreateNativeWindow(TPlatform& platform) {
   platform_ = &platform;
   window_ = platform.CreateNativeWindow(ClassName(), caption_, *this);
   window_->SetBounds(TRect{0, 0, clientWidth_, clientHeight_});
-  if (transparentColor_) colourKeyApplied_ = window_->ApplyColourKey(RgbOf(transparentColorValue_));
+  // A system that cannot cut the window out shows it whole: nothing else changes.
+  if (transparentColor_) window_->ApplyColourKey(RgbOf(transparentColorValue_));
   TellLiveText();
 }
 

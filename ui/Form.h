@@ -80,7 +80,6 @@ class TForm : public TComponent, public TWindowEvents {
   // when it is made, and after each of its events that changed it (once, with the text that the
   // event left, not with the steps on the way).
   void SetLiveRegion(TLabel* label);
-  bool ColourKeyApplied() const { return colourKeyApplied_; }
 
   // The window's events; an error that leaves one goes to the host.
   void Paint(TCanvas& canvas) override;
@@ -119,7 +118,6 @@ class TForm : public TComponent, public TWindowEvents {
   TPlatform* platform_ = nullptr;
   TFormHost* host_ = nullptr;
   bool shown_ = false;
-  bool colourKeyApplied_ = false;
   TLabel* liveRegion_ = nullptr;
   std::optional<std::string> toldLiveText_;
   TControl* hover_ = nullptr;     // the control under the pointer

@@ -16,6 +16,6 @@ class TFormHost {
   // The form has closed its window: the program ends with its main form.
   virtual void FormClosed(TForm& form) = 0;
   // Minimises the program, to its main form's taskbar button.
-  virtual void Minimize() = 0;
+  virtual void Minimise() = 0;
   virtual TPlatform& Platform() const = 0;
 };

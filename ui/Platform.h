@@ -86,7 +86,6 @@ class TNativeWindow {
  public:
   virtual ~TNativeWindow() = default;
   virtual void SetBounds(const TRect& bounds) = 0;
-  virtual TRect Bounds() const = 0;
   virtual void Show() = 0;
   virtual void Invalidate() = 0;
   virtual void CaptureMouse() = 0;

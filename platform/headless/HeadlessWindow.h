@@ -11,7 +11,8 @@ class THeadlessWindow : public TNativeWindow {
  public:
   explicit THeadlessWindow(TWindowEvents& events) : events_(events) {}
   void SetBounds(const TRect& bounds) override { bounds_ = bounds; }
-  TRect Bounds() const override { return bounds_; }
+  // Where the window is: the picture's size.
+  TRect Bounds() const { return bounds_; }
   void Show() override {}
   void Invalidate() override {}
   void CaptureMouse() override {}

@@ -62,11 +62,6 @@ EMSCRIPTEN_KEEPALIVE void web_pointer_leave() {
   ToWindow([](TWindowEvents& events) { events.MouseLeave(); });
 }
 
-// The page moved the canvas by a drag.
-EMSCRIPTEN_KEEPALIVE void web_moved(int left, int top) {
-  if (Running.platform && Running.platform->Window()) Running.platform->Window()->Moved(left, top);
-}
-
 // Ends the program: the window and everything it owns go, then the platform.
 EMSCRIPTEN_KEEPALIVE void web_end() {
   Running.program.reset();

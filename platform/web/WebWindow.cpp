@@ -8,7 +8,6 @@
 TWebWindow::~TWebWindow() { Destroy(); }
 
 void TWebWindow::SetBounds(const TRect& bounds) {
-  bounds_ = bounds;
   page_set_bounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
@@ -37,10 +36,6 @@ void TWebWindow::Destroy() {
 
 void TWebWindow::LiveTextChanged(const std::string& text) {
   page_display_text(PageText(text).c_str());
-}
-
-void TWebWindow::Moved(int left, int top) {
-  bounds_ = TRect{left, top, left + bounds_.Width(), top + bounds_.Height()};
 }
 
 void TWebWindow::Paint() {

@@ -15,7 +15,6 @@ class TWebWindow : public TNativeWindow {
   TWebWindow& operator=(const TWebWindow&) = delete;
 
   void SetBounds(const TRect& bounds) override;
-  TRect Bounds() const override { return bounds_; }
   void Show() override;
   void Invalidate() override;
   // The page holds the pointer for the canvas from a press to its release whatever the program
@@ -33,8 +32,6 @@ class TWebWindow : public TNativeWindow {
   // The page's live region (aria-live) says the text.
   void LiveTextChanged(const std::string& text) override;
 
-  // The page moved the canvas to (left, top) by a drag.
-  void Moved(int left, int top);
   // Paints the whole window onto the canvas.
   void Paint();
   TWindowEvents& Events() const { return events_; }
@@ -42,7 +39,6 @@ class TWebWindow : public TNativeWindow {
 
  private:
   TWindowEvents& events_;
-  TRect bounds_;
   std::optional<TRgb> keyColour_;
   bool destroyed_ = false;
 };

@@ -261,7 +261,6 @@
   element.addEventListener('pointerup', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
       moving = null;
-      if (program !== null) program._web_moved(bounds.left, bounds.top);
       return;
     }
     if (pressed !== event.pointerId) return;
@@ -276,7 +275,6 @@
   element.addEventListener('pointercancel', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
       moving = null;
-      if (program !== null) program._web_moved(bounds.left, bounds.top);
     }
     if (pressed !== event.pointerId) return;
     if (!listening()) {

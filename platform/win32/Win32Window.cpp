@@ -129,12 +129,6 @@ void TWin32Window::SetBounds(const TRect& bounds) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TRect TWin32Window::Bounds() const {
-  RECT area{};
-  GetWindowRect(handle_, &area);
-  return TRect{area.left, area.top, area.right, area.bottom};
-}
-
 void TWin32Window::Show() {
   ShowWindow(handle_, SW_SHOW);
   UpdateWindow(handle_);

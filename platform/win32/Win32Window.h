@@ -14,7 +14,6 @@ class TWin32Window : public TNativeWindow {
   ~TWin32Window() override;
 
   void SetBounds(const TRect& bounds) override;
-  TRect Bounds() const override;
   void Show() override;
   void Invalidate() override;
   void CaptureMouse() override;

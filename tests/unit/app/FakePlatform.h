@@ -62,7 +62,6 @@ class FakeWindow : public TNativeWindow {
  public:
   explicit FakeWindow(FakeWindowLog& log) : log_(log) {}
   void SetBounds(const TRect& bounds) override { log_.bounds = bounds; }
-  TRect Bounds() const override { return log_.bounds; }
   void Show() override { log_.shown = true; }
   void Invalidate() override {}
   void CaptureMouse() override { ++log_.captures; }
