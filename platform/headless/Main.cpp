@@ -1,29 +1,14 @@
 // liczmanek-headless: the whole program in a shell that draws into memory. It reads key tokens
 // from standard input as the key tool does, clicks each key on the window, prints the display after
 // each token, and with --png FILE writes the window's picture when the tokens end.
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "app/Program.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/raster/FreeTypeFace.h"
-
-namespace {
-
-std::string FontFile(const std::string& name) {
-  const std::string path = std::string(DEJAVU_FONT_FOLDER) + "/" + name;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read the font " + path);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::optional<std::string> picture;
@@ -34,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    TFreeTypeFace face(FontFile("DejaVuSans.ttf"), FontFile("DejaVuSans-Bold.ttf"));
+    TFreeTypeFace face = DejaVuSansFace();
     THeadlessPlatform platform(std::cin, std::cout, std::cerr, face, picture);
     return RunProgram(platform);
   } catch (const std::exception& error) {

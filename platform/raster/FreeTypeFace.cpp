@@ -4,7 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -105,4 +107,21 @@ void TFreeTypeFace::Cover(const std::string& text, int x, int y, const TFontSpec
     }
     pen += slot->advance.x;
   }
+}
+
+namespace {
+
+std::string FontFile(const std::string& name) {
+  const std::string path = std::string(DEJAVU_FONT_FOLDER) + "/" + name;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the font " + path);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+TFreeTypeFace DejaVuSansFace() {
+  return TFreeTypeFace(FontFile("DejaVuSans.ttf"), FontFile("DejaVuSans-Bold.ttf"));
 }

@@ -26,3 +26,7 @@ class TFreeTypeFace : public TTextFace {
   struct Faces;
   std::unique_ptr<Faces> faces_;
 };
+
+// DejaVu Sans and its bold cut from Debian's fonts-dejavu-core, where the build found them: the
+// letters of every shell that paints into memory. Raises std::runtime_error when a file is missing.
+TFreeTypeFace DejaVuSansFace();

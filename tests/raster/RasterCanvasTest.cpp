@@ -56,7 +56,7 @@ class TextWidth : public testing::TestWithParam<WidthCase> {};
 TEST_P(TextWidth, IsTheSumOfTheFontsAdvances) {
   const std::string regular = FontFile("DejaVuSans.ttf");
   const std::string bold = FontFile("DejaVuSans-Bold.ttf");
-  TFreeTypeFace face(regular, bold);
+  TFreeTypeFace face = DejaVuSansFace();
   TRasterImage image(1, 1);
   TRasterCanvas canvas(image, face);
   const WidthCase& c = GetParam();
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"is not a valid floating point value.", Plain}));
 
 TEST(RasterCanvas, AnEmptyTextHasNoWidth) {
-  TFreeTypeFace face(FontFile("DejaVuSans.ttf"), FontFile("DejaVuSans-Bold.ttf"));
+  TFreeTypeFace face = DejaVuSansFace();
   TRasterImage image(1, 1);
   TRasterCanvas canvas(image, face);
   EXPECT_EQ(canvas.TextWidth("", Display), 0);
