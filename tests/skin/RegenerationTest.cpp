@@ -13,11 +13,19 @@
 
 namespace {
 
-// The skin as the generator draws it now, laid out by the window description.
-SkinPictures Drawn() {
+// The layout that the window description gives the skin.
+SkinLayout DescribedLayout() {
   std::ifstream file(WINDOW_DESCRIPTION_TEXT);
   const std::string text(std::istreambuf_iterator<char>(file), {});
-  return DrawSkin(ReadSkinLayout(text));
+  return ReadSkinLayout(text);
+}
+
+// The skin as the generator draws it now, laid out by the window description.
+SkinPictures Drawn() { return DrawSkin(DescribedLayout()); }
+
+TEST(Regeneration, CutsOutTheColourThatTheDescriptionNames) {
+  EXPECT_EQ(DescribedLayout().keyColour, kCutOutColour);
+  EXPECT_EQ(Drawn().window.At(0, 0), kCutOutColour);
 }
 
 TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {

@@ -26,7 +26,6 @@ Picture DecodeIconFile(const Bytes& file);
 
 // The colour outside the window's shape: red 221, green 48, blue 134.
 inline constexpr Rgb kCutOutColour{221, 48, 134};
-static_assert(kCutOutColour == kKeyColour, "the generator cuts out with another colour");
 
 int SquaredDistance(Rgb a, Rgb b);
 // Brightness in thousandths of a channel step: 299 red + 587 green + 114 blue.

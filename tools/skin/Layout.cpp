@@ -1,6 +1,7 @@
 // The skin's layout, read from the components of the window description.
 #include "tools/skin/Layout.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,11 @@ SkinLayout ReadSkinLayout(std::string_view descriptionText) {
   SkinLayout layout;
   layout.width = IntegerProperty(window, "ClientWidth");
   layout.height = IntegerProperty(window, "ClientHeight");
+  // A colour of the description is 0x00BBGGRR.
+  const int colour = IntegerProperty(window, "TransparentColorValue");
+  layout.keyColour =
+      Rgb{static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8 & 0xFF),
+          static_cast<std::uint8_t>(colour >> 16 & 0xFF)};
   std::map<std::string, PixelRect> rects;
   for (const ObjectBounds& bounds : ChildBounds(window)) {
     const PixelRect rect{bounds.Left, bounds.Top, bounds.Width, bounds.Height};

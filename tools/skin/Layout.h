@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Keys.h"
+#include "tools/skin/Picture.h"
 
 struct PixelRect {
   int left = 0;
@@ -25,6 +26,7 @@ struct KeyPlace {
 struct SkinLayout {
   int width = 0;  // the window's client area, in pixels
   int height = 0;
+  Rgb keyColour;               // cut out of the window: the description's TransparentColorValue
   std::vector<KeyPlace> keys;  // in the description's order
   PixelRect minimiseButton;
   PixelRect closeButton;

@@ -12,9 +12,6 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The colour that marks the parts of a skin picture outside the window's shape.
-inline constexpr Rgb kKeyColour{221, 48, 134};
-
 struct Picture {
   int width = 0;
   int height = 0;

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-// The picture enlarged by a whole factor; the key colour shown as a grey checkerboard when asked.
-void WritePng(const Picture& picture, int scale, bool showCutOut,
+// The picture enlarged by a whole factor; the key colour, when given, shown as a grey
+// checkerboard.
+void WritePng(const Picture& picture, int scale, std::optional<Rgb> keyColour,
               const std::filesystem::path& path) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width * scale, picture.height * scale);
@@ -20,7 +22,7 @@ void WritePng(const Picture& picture, int scale, bool showCutOut,
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
     for (int x = 0; x < picture.width * scale; ++x) {
       Rgb pixel = picture.At(x / scale, y / scale);
-      if (showCutOut && pixel == kKeyColour) {
+      if (pixel == keyColour) {
         const std::uint8_t grey = ((x / 8 + y / 8) % 2 == 0) ? 255 : 214;
         pixel = Rgb{grey, grey, grey};
       }
@@ -34,7 +36,7 @@ void WritePng(const Picture& picture, int scale, bool showCutOut,
 }
 
 // The pictures side by side, a few pixels apart, on the key colour.
-Picture SideBySide(std::initializer_list<const Picture*> pictures) {
+Picture SideBySide(std::initializer_list<const Picture*> pictures, Rgb keyColour) {
   constexpr int kGap = 6;
   int width = kGap, height = 0;
   for (const Picture* picture : pictures) {
@@ -42,7 +44,7 @@ Picture SideBySide(std::initializer_list<const Picture*> pictures) {
     height = std::max(height, picture->height + 2 * kGap);
   }
   Picture sheet(width, height);
-  for (Rgb& pixel : sheet.pixels) pixel = kKeyColour;
+  for (Rgb& pixel : sheet.pixels) pixel = keyColour;
   int left = kGap;
   for (const Picture* picture : pictures) {
     for (int y = 0; y < picture->height; ++y) {
@@ -57,10 +59,11 @@ Picture SideBySide(std::initializer_list<const Picture*> pictures) {
 
 void WritePreviews(const SkinPictures& pictures, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  WritePng(pictures.window, 1, false, folder / "window.png");
-  WritePng(pictures.window, 1, true, folder / "window-shape.png");
+  WritePng(pictures.window, 1, std::nullopt, folder / "window.png");
+  WritePng(pictures.window, 1, pictures.keyColour, folder / "window-shape.png");
   WritePng(SideBySide({&pictures.minimiseRest, &pictures.minimiseLit, &pictures.closeRest,
-                       &pictures.closeLit}),
-           4, true, folder / "buttons.png");
-  WritePng(pictures.icon, 6, false, folder / "icon.png");
+                       &pictures.closeLit},
+                      pictures.keyColour),
+           4, pictures.keyColour, folder / "buttons.png");
+  WritePng(pictures.icon, 6, std::nullopt, folder / "icon.png");
 }

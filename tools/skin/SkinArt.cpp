@@ -737,12 +737,12 @@ Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* 
   return PictureOf(surface.get());
 }
 
-void CutOut(Picture& picture, cairo_surface_t* shapeMask) {
+void CutOut(Picture& picture, cairo_surface_t* shapeMask, Rgb keyColour) {
   const unsigned char* data = cairo_image_surface_get_data(shapeMask);
   const int stride = cairo_image_surface_get_stride(shapeMask);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (data[y * stride + x] == 0) picture.At(x, y) = kKeyColour;
+      if (data[y * stride + x] == 0) picture.At(x, y) = keyColour;
     }
   }
 }
@@ -753,22 +753,22 @@ void CutOut(Picture& picture, cairo_surface_t* shapeMask) {
 // Pixels other than the key colour keep at least this distance from it.
 constexpr int kKeyColourMargin = 60;
 
-void CheckAwayFromKeyColour(const Picture& picture, const std::string& what) {
+void CheckAwayFromKeyColour(const Picture& picture, Rgb keyColour, const std::string& what) {
   for (const Rgb& pixel : picture.pixels) {
-    if (pixel == kKeyColour) continue;
-    const int red = pixel.red - kKeyColour.red, green = pixel.green - kKeyColour.green,
-              blue = pixel.blue - kKeyColour.blue;
+    if (pixel == keyColour) continue;
+    const int red = pixel.red - keyColour.red, green = pixel.green - keyColour.green,
+              blue = pixel.blue - keyColour.blue;
     if (red * red + green * green + blue * blue <= kKeyColourMargin * kKeyColourMargin) {
       throw std::runtime_error(what + " has a pixel near the key colour");
     }
   }
 }
 
-void CheckWindowExtent(const Picture& window) {
+void CheckWindowExtent(const Picture& window, Rgb keyColour) {
   int left = window.width, right = -1, top = window.height, bottom = -1;
   for (int y = 0; y < window.height; ++y) {
     for (int x = 0; x < window.width; ++x) {
-      if (window.At(x, y) == kKeyColour) continue;
+      if (window.At(x, y) == keyColour) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -834,10 +834,10 @@ SkinPictures DrawSkin(const SkinLayout& layout) {
   Picture minimiseLitWindow = DrawWindowArt(layout, LitButton::Minimise, coatMask.get());
   Picture closeLitWindow = DrawWindowArt(layout, LitButton::Close, coatMask.get());
   for (Picture* picture : {&window, &minimiseLitWindow, &closeLitWindow}) {
-    CutOut(*picture, shapeMask.get());
-    CheckAwayFromKeyColour(*picture, "the window");
+    CutOut(*picture, shapeMask.get(), layout.keyColour);
+    CheckAwayFromKeyColour(*picture, layout.keyColour, "the window");
   }
-  CheckWindowExtent(window);
+  CheckWindowExtent(window, layout.keyColour);
 
   auto crop = [](const Picture& picture, const PixelRect& rect) {
     return Crop(picture, rect.left, rect.top, rect.width, rect.height);
@@ -849,7 +849,8 @@ SkinPictures DrawSkin(const SkinLayout& layout) {
       crop(window, layout.closeButton),
       crop(closeLitWindow, layout.closeButton),
       DrawIcon(kIconSize),
+      layout.keyColour,
   };
-  CheckAwayFromKeyColour(pictures.icon, "the icon");
+  CheckAwayFromKeyColour(pictures.icon, layout.keyColour, "the icon");
   return pictures;
 }

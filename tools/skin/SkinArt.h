@@ -11,6 +11,7 @@ struct SkinPictures {
   Picture closeRest;     // the close button as the window shows it
   Picture closeLit;      // the close button under the mouse
   Picture icon;          // the program icon, every pixel opaque
+  Rgb keyColour;         // what is cut out of the window, as its description says
 };
 
 // Draws every skin picture, its parts where the layout puts them; the same pictures on every call
