@@ -60,7 +60,7 @@ std::string VersionString(const std::vector<char>& record, const std::string& ke
   return std::string(value, length > 0 ? length - 1 : 0);
 }
 
-TEST(ProgramResources, TheVersionRecordIsPolishVersion1) {
+TEST(ProgramResources, TheVersionRecordIsPolishAndTheProjectsVersion) {
   char path[MAX_PATH];
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   DWORD ignored = 0;
@@ -71,9 +71,12 @@ TEST(ProgramResources, TheVersionRecordIsPolishVersion1) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(record.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  const DWORD mostSignificant = VERSION_MAJOR << 16 | VERSION_MINOR;
+  const DWORD leastSignificant = VERSION_PATCH << 16 | VERSION_TWEAK;
+  EXPECT_EQ(fixed->dwFileVersionMS, mostSignificant);
+  EXPECT_EQ(fixed->dwFileVersionLS, leastSignificant);
+  EXPECT_EQ(fixed->dwProductVersionMS, mostSignificant);
+  EXPECT_EQ(fixed->dwProductVersionLS, leastSignificant);
   EXPECT_EQ(fixed->dwFileFlagsMask, 0x3Fu);
   EXPECT_EQ(fixed->dwFileFlags, 0u);
   EXPECT_EQ(fixed->dwFileOS, 4u);
@@ -86,8 +89,8 @@ TEST(ProgramResources, TheVersionRecordIsPolishVersion1) {
   EXPECT_EQ(*translation, 0x04E20415u);
   EXPECT_EQ(VersionString(record, "FileDescription"), "Rachmistrzyk");
   EXPECT_EQ(VersionString(record, "ProductName"), "Rachmistrzyk");
-  EXPECT_EQ(VersionString(record, "FileVersion"), "1.0.0.0");
-  EXPECT_EQ(VersionString(record, "ProductVersion"), "1.0.0.0");
+  EXPECT_EQ(VersionString(record, "FileVersion"), PROJECT_VERSION);
+  EXPECT_EQ(VersionString(record, "ProductVersion"), PROJECT_VERSION);
   EXPECT_EQ(VersionString(record, "OriginalFilename"), "Liczmanek.exe");
   EXPECT_EQ(VersionString(record, "LegalCopyright"), VersionString(record, "CompanyName"));
   EXPECT_NE(VersionString(record, "CompanyName"), "(none)");
@@ -98,6 +101,8 @@ TEST(ProgramResources, TheManifestAsksForCommonControls6AsTheInvoker) {
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   EXPECT_NE(manifest.find("publicKeyToken=\"6595b64144ccf1df\""), std::string::npos);
+  EXPECT_NE(manifest.find("name=\"Zyrafkowo.Rachmistrzyk\" version=\"" PROJECT_VERSION "\""),
+            std::string::npos);
   EXPECT_NE(manifest.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
   EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
 }
