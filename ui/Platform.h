@@ -53,8 +53,9 @@ class TCanvas {
   // The bitmap, opaque, with its top-left corner at (x, y).
   virtual void DrawBitmap(const TBitmap& bitmap, int x, int y) = 0;
   virtual void FillRect(const TRect& rect, TRgb colour) = 0;
-  // The flat-button looks: themed where the system has themes, else thin raised or sunken frames.
-  virtual void DrawButtonLook(const TRect& rect, TButtonLook look) = 0;
+  // The flat-button looks: by default thin raised or sunken frames, white and grey, drawn with
+  // FillRect; a shell whose system has looks of its own (themes) draws those instead.
+  virtual void DrawButtonLook(const TRect& rect, TButtonLook look);
   // One line of text with the top-left corner of its cell at (x, y), on a transparent background.
   virtual void DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                         TRgb colour) = 0;

@@ -7,10 +7,6 @@
 
 namespace {
 
-// The system's three-dimensional colours, as the plain frames use them.
-constexpr TRgb Highlight = 0xFFFFFF;
-constexpr TRgb Shadow = 0xA0A0A0;
-
 std::uint32_t Channel(TRgb colour, int shift) { return colour >> shift & 0xFF; }
 
 // `over` laid on `under` with `coverage` of 255.
@@ -40,10 +36,6 @@ TRect TRasterCanvas::Reach() const {
                std::min({clip_.Bottom, area_.Bottom, image_.Height})};
 }
 
-void TRasterCanvas::Put(int x, int y, TRgb colour) {
-  if (Reach().Contains(x, y)) image_.At(x, y) = colour;
-}
-
 void TRasterCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   const TRect reach = Reach();
   for (int row = std::max(0, reach.Top - y); row < std::min(bitmap.Height(), reach.Bottom - y);
@@ -65,19 +57,6 @@ void TRasterCanvas::FillRect(const TRect& rect, TRgb colour) {
 }
 
 // A thin frame: light above and on the left when raised, dark there when sunken.
-void TRasterCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
-  const TRgb topLeft = look == TButtonLook::Hot ? Highlight : Shadow;
-  const TRgb bottomRight = look == TButtonLook::Hot ? Shadow : Highlight;
-  for (int x = rect.Left; x < rect.Right; ++x) {
-    Put(x, rect.Top, topLeft);
-    Put(x, rect.Bottom - 1, bottomRight);
-  }
-  for (int y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
-    Put(rect.Left, y, topLeft);
-    Put(rect.Right - 1, y, bottomRight);
-  }
-}
-
 void TRasterCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                              TRgb colour) {
   const TRect reach = Reach();

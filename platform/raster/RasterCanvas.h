@@ -1,5 +1,5 @@
-// A canvas that paints into a picture in memory: opaque bitmaps, fills, the plain frame looks of
-// a flat button, and text blended in by its letters' coverage; all clipped.
+// A canvas that paints into a picture in memory: opaque bitmaps, fills (the flat buttons' plain
+// frames among them), and text blended in by its letters' coverage; all clipped.
 #pragma once
 
 #include "platform/raster/RasterImage.h"
@@ -14,13 +14,11 @@ class TRasterCanvas : public TCanvas {
   void SetClip(const TRect& clip) override;
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
-  void DrawButtonLook(const TRect& rect, TButtonLook look) override;
   void DrawText(const std::string& text, int x, int y, const TFontSpec& font, TRgb colour) override;
   int TextWidth(const std::string& text, const TFontSpec& font) override;
   int LineHeight(const TFontSpec& font) override;
 
  private:
-  void Put(int x, int y, TRgb colour);
   // Where drawing may reach now: the clip, within the area and the picture.
   TRect Reach() const;
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-// The system's three-dimensional colours, as the plain frames use them.
-constexpr TRgb Highlight = 0xFFFFFF;
-constexpr TRgb Shadow = 0xA0A0A0;
-
 // A picture's key: FNV-1a over its size and pixels, 53 bits (a double holds them exactly). A
 // picture loaded again (the round buttons at every hover) is the same picture to the page, and
 // costs no new upload; hashing the largest, the whole window, takes well under a millisecond.
@@ -68,15 +64,6 @@ void TWebCanvas::FillRect(const TRect& rect, TRgb colour) {
 }
 
 // A thin frame: light above and on the left when raised, dark there when sunken.
-void TWebCanvas::DrawButtonLook(const TRect& rect, TButtonLook look) {
-  const TRgb topLeft = look == TButtonLook::Hot ? Highlight : Shadow;
-  const TRgb bottomRight = look == TButtonLook::Hot ? Shadow : Highlight;
-  canvas_fill(rect.Left, rect.Top, rect.Right, rect.Top + 1, topLeft);
-  canvas_fill(rect.Left, rect.Top + 1, rect.Left + 1, rect.Bottom - 1, topLeft);
-  canvas_fill(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom, bottomRight);
-  canvas_fill(rect.Right - 1, rect.Top + 1, rect.Right, rect.Bottom - 1, bottomRight);
-}
-
 void TWebCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                           TRgb colour) {
   canvas_text(PageText(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);

@@ -1,6 +1,6 @@
 // A canvas on the page's <canvas> element, drawn through the browser's own 2D context: pictures
-// kept by the page once and drawn from there, fills, the plain frame looks of a flat button, and
-// text in the browser's fonts, measured by the browser so that labels wrap as they are drawn.
+// kept by the page once and drawn from there, fills (the flat buttons' plain frames among them),
+// and text in the browser's fonts, measured by the browser so that labels wrap as they are drawn.
 // The key colour is drawn transparent, so no pixel of it ever shows on the page.
 #pragma once
 
@@ -19,7 +19,6 @@ class TWebCanvas : public TCanvas {
   void SetClip(const TRect& clip) override;
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
-  void DrawButtonLook(const TRect& rect, TButtonLook look) override;
   void DrawText(const std::string& text, int x, int y, const TFontSpec& font, TRgb colour) override;
   int TextWidth(const std::string& text, const TFontSpec& font) override;
   int LineHeight(const TFontSpec& font) override;

@@ -83,4 +83,34 @@ TEST(RasterCanvas, AnEmptyTextHasNoWidth) {
   EXPECT_EQ(canvas.TextWidth("", Display), 0);
 }
 
+// The flat buttons' plain frames, as every canvas without the system's looks draws them: one
+// pixel wide, white on the top and left and grey on the bottom and right under the pointer, the
+// other way round when pressed; nothing inside or outside.
+TEST(RasterCanvas, DrawsThePlainFramesOfTheFlatButtons) {
+  TFreeTypeFace face = DejaVuSansFace();
+  constexpr TRgb W = 0xFFFFFF, G = 0xA0A0A0, o = 0x000000;
+  const struct {
+    TButtonLook look;
+    std::vector<TRgb> pixels;
+  } cases[] = {
+      {TButtonLook::Hot, {o, o, o, o, o, o,  //
+                          o, W, W, W, W, o,  //
+                          o, W, o, o, G, o,  //
+                          o, G, G, G, G, o,  //
+                          o, o, o, o, o, o}},
+      {TButtonLook::Down, {o, o, o, o, o, o,  //
+                           o, G, G, G, G, o,  //
+                           o, G, o, o, W, o,  //
+                           o, W, W, W, W, o,  //
+                           o, o, o, o, o, o}},
+  };
+  for (const auto& c : cases) {
+    TRasterImage image(6, 5);
+    TRasterCanvas canvas(image, face);
+    canvas.SetClip(TRect{0, 0, 6, 5});
+    canvas.DrawButtonLook(TRect{1, 1, 5, 4}, c.look);
+    EXPECT_EQ(image.Pixels, c.pixels) << (c.look == TButtonLook::Hot ? "hot" : "down");
+  }
+}
+
 }  // namespace
