@@ -11,7 +11,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/raster/CodePage1250.h"
+#include "core/CodePage1250.h"
 
 struct TFreeTypeFace::Faces {
   FT_Library library = nullptr;

@@ -1,7 +1,7 @@
 // Code page 1250 to UTF-8, one character at a time.
 #include "platform/web/PageText.h"
 
-#include "platform/raster/CodePage1250.h"
+#include "core/CodePage1250.h"
 
 std::string PageText(const std::string& text) {
   std::string utf8;
