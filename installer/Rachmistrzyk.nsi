@@ -6,7 +6,8 @@
 ;   PROGRAM   the Liczmanek.exe to install
 ;   README    the read-me as Windows keeps it (CZYTAJ.TXT)
 ;   ICON      the program's icon, also the setup program's and the uninstaller's
-;   VERSION   the program's version, from its version record
+;   WIZARD    the picture of the welcome and finish pages (164 x 314, 24 bits): the giraffe
+;   VERSION   the program's version, the project's
 ;   MAKER     the maker's name and year, the publisher
 ;   OUTFILE   the setup program to write
 Unicode true
@@ -29,6 +30,9 @@ SetDateSave on
 !define EXIT_PROGRAM_RUNNING 2
 
 Name "Rachmistrzyk"
+; NSIS's own captions would say "Instalator Rachmistrzyk".
+Caption "Instalator programu Rachmistrzyk"
+UninstallCaption "Odinstalowanie programu Rachmistrzyk"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Rachmistrzyk"
@@ -40,13 +44,28 @@ ShowUninstDetails nevershow
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
+; NSIS's Polish texts put the name where Polish wants "programu Rachmistrzyk" or "program
+; Rachmistrzyk": the pages that name it say so themselves.
+!define MUI_WELCOMEPAGE_TITLE "Witamy w kreatorze instalacji programu Rachmistrzyk"
+!define MUI_WELCOMEPAGE_TEXT "Kreator zainstaluje program Rachmistrzyk, kalkulator dla dzieci, na Twoim koncie. Nie są do tego potrzebne uprawnienia administratora.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_SUBTEXT "Wybierz, co zainstalować razem z programem Rachmistrzyk."
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_HEADER_SUBTEXT "Proszę czekać, trwa instalacja programu Rachmistrzyk."
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Kończenie pracy kreatora instalacji programu Rachmistrzyk"
+!define MUI_FINISHPAGE_TEXT "Program Rachmistrzyk został zainstalowany. Znajdziesz go w menu Start.$\r$\n$\r$\nKliknij przycisk „Zakończ”, aby zamknąć kreator."
+; Offered checked; a silent installation starts nothing.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Liczmanek.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "&Uruchom program Rachmistrzyk"
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_TEXT "Odinstalowanie programu Rachmistrzyk"
+!define MUI_PAGE_HEADER_SUBTEXT "Usuń program Rachmistrzyk ze swojego konta."
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "Proszę czekać, trwa odinstalowanie programu Rachmistrzyk."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the 64-bit setup program silently under Wine, in a copy of the project's prefix, and
 # checks what it leaves: the program and read-me, both shortcuts, the uninstall entry; starts the
-# installed program and closes it by its close button; installs once with the program running
-# (which must fail and change nothing) and once more over the installed copy; uninstalls with the
-# entry's quiet uninstall string, with and without a file of the user's in the program's folder.
+# installed program and closes it by its close button; installs and uninstalls once each with the
+# program running (which must fail and change nothing) and installs once more over the installed
+# copy; uninstalls with the entry's quiet uninstall string, with and without a file of the user's
+# in the program's folder.
 # Arguments: the setup program, the installer probe, the Liczmanek.exe and CZYTAJ.TXT it carries,
 # the version and the maker.
 set -u
@@ -163,6 +164,13 @@ status=$?
 [ "$status" = 2 ] || fail "the setup program ended with status $status, not 2"
 [ "$(state)" = "$before" ] || fail "the setup program changed the installation: $(state)"
 [ ! -e "$desktop_link" ] || fail "the setup program made the desktop shortcut"
+
+scenario="silent uninstall while the program runs"
+# Run in place (_?=), the uninstaller gives its own exit code, not that of a copy of itself.
+wine "$folder/Odinstaluj.exe" /S "_?=$folder_win" >/dev/null 2>&1
+status=$?
+[ "$status" = 2 ] || fail "the uninstaller ended with status $status, not 2"
+[ "$(state)" = "$before" ] || fail "the uninstaller changed the installation: $(state)"
 
 scenario="the installed program's close button"
 stop_program

@@ -15,7 +15,7 @@ cat "$work/out"
 [ "$status" = 0 ] || fail "scripts/draw-skin ended with status $status"
 state >"$work/after"
 cmp -s "$work/before" "$work/after" || fail "scripts/draw-skin changed resources/: $(diff "$work/before" "$work/after")"
-for preview in window.png window-shape.png buttons.png icon.png; do
+for preview in window.png window-shape.png buttons.png icon.png wizard.png; do
   [ -s "$root/build/skin-preview/$preview" ] || fail "no preview build/skin-preview/$preview"
 done
 

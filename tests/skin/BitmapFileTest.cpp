@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(SkinBitmaps, BitmapFileTest,
                                          BitmapRule{"min_0.bmp", 44, 51, 32, 9030},
                                          BitmapRule{"min_1.bmp", 44, 51, 32, 9030},
                                          BitmapRule{"zam_0.bmp", 49, 51, 32, 10050},
-                                         BitmapRule{"zam_1.bmp", 49, 51, 32, 10050}));
+                                         BitmapRule{"zam_1.bmp", 49, 51, 32, 10050},
+                                         BitmapRule{"kreator.bmp", 164, 314, 24, 154542}));
 
 TEST_P(BitmapFileTest, FileHeaderNamesTheSizeAndThePixelsRightAfterTheInfoHeader) {
   const Bytes file = ReadSkinFile(GetParam().name);

@@ -66,4 +66,5 @@ void WritePreviews(const SkinPictures& pictures, const std::filesystem::path& fo
                       pictures.keyColour),
            4, pictures.keyColour, folder / "buttons.png");
   WritePng(pictures.icon, 6, std::nullopt, folder / "icon.png");
+  WritePng(pictures.wizard, 2, std::nullopt, folder / "wizard.png");
 }

@@ -7,5 +7,6 @@
 
 // Writes window.png (as drawn), window-shape.png (the key colour as a checkerboard),
 // buttons.png (both buttons resting and lit, four times enlarged, on a checkerboard) and
-// icon.png (the icon six times enlarged) into the folder.
+// icon.png (the icon six times enlarged) and wizard.png (the setup program's picture, twice
+// enlarged) into the folder.
 void WritePreviews(const SkinPictures& pictures, const std::filesystem::path& folder);

@@ -827,6 +827,48 @@ Picture DrawIcon(int size) {
   return PictureOf(surface.get());
 }
 
+Picture DrawWizardPicture(const Picture& window, Rgb keyColour) {
+  constexpr int kWidth = 164;
+  constexpr int kHeight = 314;
+  constexpr int kMeadowTop = 262;
+  // The window's picture with its cut-out transparent.
+  SurfaceHandle giraffe = MakeSurface(CAIRO_FORMAT_ARGB32, window.width, window.height);
+  unsigned char* data = cairo_image_surface_get_data(giraffe.get());
+  const int stride = cairo_image_surface_get_stride(giraffe.get());
+  for (int y = 0; y < window.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < window.width; ++x) {
+      const Rgb pixel = window.At(x, y);
+      row[x] = pixel == keyColour ? 0u
+                                  : 0xFF000000u | std::uint32_t{pixel.red} << 16 |
+                                        std::uint32_t{pixel.green} << 8 | pixel.blue;
+    }
+  }
+  cairo_surface_mark_dirty(giraffe.get());
+
+  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  ContextHandle context = MakeContext(surface.get());
+  cairo_t* cr = context.get();
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kMeadowTop);
+  AddStop(sky, 0, Colour{150, 206, 240});
+  AddStop(sky, 1, Colour{226, 244, 252});
+  cairo_rectangle(cr, 0, 0, kWidth, kMeadowTop);
+  FillWith(cr, sky);
+  cairo_pattern_t* meadow = cairo_pattern_create_linear(0, kMeadowTop, 0, kHeight);
+  AddStop(meadow, 0, Colour{138, 200, 88});
+  AddStop(meadow, 1, Colour{96, 164, 62});
+  cairo_rectangle(cr, 0, kMeadowTop, kWidth, kHeight - kMeadowTop);
+  FillWith(cr, meadow);
+  // 150 pixels wide, its hooves (the shape's last row, 554) a little into the meadow.
+  const double scale = 150.0 / window.width;
+  cairo_translate(cr, (kWidth - 150) / 2.0, kMeadowTop + 12 - 554 * scale);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, giraffe.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  cairo_paint(cr);
+  return PictureOf(surface.get());
+}
+
 SkinPictures DrawSkin(const SkinLayout& layout) {
   const SurfaceHandle shapeMask = DrawShapeMask(layout);
   const SurfaceHandle coatMask = DrawCoatMask(layout);
@@ -849,6 +891,7 @@ SkinPictures DrawSkin(const SkinLayout& layout) {
       crop(window, layout.closeButton),
       crop(closeLitWindow, layout.closeButton),
       DrawIcon(kIconSize),
+      DrawWizardPicture(window, layout.keyColour),
       layout.keyColour,
   };
   CheckAwayFromKeyColour(pictures.icon, layout.keyColour, "the icon");

@@ -11,6 +11,7 @@ struct SkinPictures {
   Picture closeRest;     // the close button as the window shows it
   Picture closeLit;      // the close button under the mouse
   Picture icon;          // the program icon, every pixel opaque
+  Picture wizard;        // the setup program's welcome and finish pages' picture, 164 × 314
   Rgb keyColour;         // what is cut out of the window, as its description says
 };
 
@@ -19,6 +20,10 @@ struct SkinPictures {
 // std::runtime_error when a drawn picture breaks a rule of the skin (a pixel near the key colour,
 // a shape of the wrong extent) or when a font file cannot be read.
 SkinPictures DrawSkin(const SkinLayout& layout);
+
+// The setup program's picture: the giraffe of the window's picture, smaller, on a meadow under a
+// light sky, at the size of NSIS's welcome and finish pages' picture (164 × 314).
+Picture DrawWizardPicture(const Picture& window, Rgb keyColour);
 
 // The program icon at `size` × `size` pixels, every pixel opaque: the same drawing as the icon of
 // the program file, enlarged, for the web page and its manifest.

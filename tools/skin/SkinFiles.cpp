@@ -1,4 +1,5 @@
-// The skin's file names and formats: the window at 24 bits, the buttons at 32, and the icon.
+// The skin's file names and formats: the window at 24 bits, the buttons at 32, the icon, and the
+// setup program's picture at 24 bits.
 #include "tools/skin/SkinFiles.h"
 
 #include "tools/skin/WindowsBitmap.h"
@@ -11,5 +12,6 @@ std::vector<SkinFile> EncodeSkinFiles(const SkinPictures& pictures) {
       {"zam_0.bmp", EncodeBitmapFile(pictures.closeRest, 32)},
       {"zam_1.bmp", EncodeBitmapFile(pictures.closeLit, 32)},
       {"Liczmanek.ico", EncodeIconFile(pictures.icon)},
+      {"kreator.bmp", EncodeBitmapFile(pictures.wizard, 24)},
   };
 }

@@ -12,5 +12,6 @@ struct SkinFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// okno.bmp, min_0.bmp, min_1.bmp, zam_0.bmp, zam_1.bmp and Liczmanek.ico, in that order.
+// okno.bmp, min_0.bmp, min_1.bmp, zam_0.bmp, zam_1.bmp, Liczmanek.ico and kreator.bmp, in that
+// order.
 std::vector<SkinFile> EncodeSkinFiles(const SkinPictures& pictures);
