@@ -20,6 +20,14 @@ constexpr std::int64_t MaxSide = 32768;
 
 }  // namespace
 
+TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+  if (width < 0 || height < 0 ||
+      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    throw std::invalid_argument("a picture's pixels do not fill its size");
+  }
+}
+
 void TBitmap::LoadFromStream(TStream& stream) {
   const std::uint64_t start = stream.Position();
   const std::uint64_t available = stream.Size() > start ? stream.Size() - start : 0;

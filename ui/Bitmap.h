@@ -16,6 +16,10 @@ class EInvalidGraphic : public std::runtime_error {
 
 class TBitmap {
  public:
+  TBitmap() = default;
+  // A picture of these pixels, 0x00RRGGBB, rows from the top; `pixels` holds width × height.
+  TBitmap(int width, int height, std::vector<std::uint32_t> pixels);
+
   // Reads a bitmap file from the stream's position; raises EInvalidGraphic for anything else,
   // leaving the picture as it was.
   void LoadFromStream(TStream& stream);
