@@ -27,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(SkinBitmaps, BitmapFileTest,
                                          BitmapRule{"min_1.bmp", 44, 51, 32, 9030},
                                          BitmapRule{"zam_0.bmp", 49, 51, 32, 10050},
                                          BitmapRule{"zam_1.bmp", 49, 51, 32, 10050},
-                                         BitmapRule{"kreator.bmp", 164, 314, 24, 154542}));
+                                         BitmapRule{"kreator.bmp", 164, 314, 24, 154542},
+                                         BitmapRule{"okno_2x.bmp", 860, 1122, 24, 2894814},
+                                         BitmapRule{"min_0_2x.bmp", 88, 102, 32, 35958},
+                                         BitmapRule{"min_1_2x.bmp", 88, 102, 32, 35958},
+                                         BitmapRule{"zam_0_2x.bmp", 98, 102, 32, 40038},
+                                         BitmapRule{"zam_1_2x.bmp", 98, 102, 32, 40038}));
 
 TEST_P(BitmapFileTest, FileHeaderNamesTheSizeAndThePixelsRightAfterTheInfoHeader) {
   const Bytes file = ReadSkinFile(GetParam().name);
@@ -65,7 +70,9 @@ TEST_P(BitmapFileTest, PixelRowsPaddedToFourBytesFillTheRestOfTheFile) {
 class ButtonBitmapTest : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(ButtonBitmaps, ButtonBitmapTest,
-                         testing::Values("min_0.bmp", "min_1.bmp", "zam_0.bmp", "zam_1.bmp"));
+                         testing::Values("min_0.bmp", "min_1.bmp", "zam_0.bmp", "zam_1.bmp",
+                                         "min_0_2x.bmp", "min_1_2x.bmp", "zam_0_2x.bmp",
+                                         "zam_1_2x.bmp"));
 
 TEST_P(ButtonBitmapTest, FourthByteOfEveryPixelIs255) {
   const Bytes file = ReadSkinFile(GetParam());

@@ -30,7 +30,7 @@ TEST(Regeneration, CutsOutTheColourThatTheDescriptionNames) {
 
 TEST(Regeneration, CommittedFilesEqualWhatTheGeneratorDraws) {
   const std::vector<SkinFile> drawn = EncodeSkinFiles(Drawn());
-  ASSERT_EQ(drawn.size(), 7u);
+  ASSERT_EQ(drawn.size(), 12u);
   for (const SkinFile& file : drawn) {
     // Compared as counts first, so that a failure stays short.
     const Bytes committed = ReadSkinFile(file.name);

@@ -24,11 +24,15 @@ constexpr double kPi = std::numbers::pi;
 using SurfaceHandle = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextHandle = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-SurfaceHandle MakeSurface(cairo_format_t format, int width, int height) {
-  SurfaceHandle surface(cairo_image_surface_create(format, width, height), cairo_surface_destroy);
+// A surface of width × height units of the drawing, `scale` pixels to a unit: the same drawing
+// calls make the picture at any density.
+SurfaceHandle MakeSurface(cairo_format_t format, int width, int height, int scale = 1) {
+  SurfaceHandle surface(cairo_image_surface_create(format, width * scale, height * scale),
+                        cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot make a drawing surface");
   }
+  cairo_surface_set_device_scale(surface.get(), scale, scale);
   return surface;
 }
 
@@ -289,8 +293,8 @@ void ButtonEllipsePath(cairo_t* context, const PixelRect& rect, double inset = 0
 
 // The window's shape, without antialiasing: opaque inside, clear outside. Inside each round
 // button's rectangle the shape is the button's ellipse alone.
-SurfaceHandle DrawShapeMask(const SkinLayout& layout) {
-  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height);
+SurfaceHandle DrawShapeMask(const SkinLayout& layout, int scale) {
+  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(mask.get());
   cairo_t* cr = context.get();
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -310,8 +314,8 @@ SurfaceHandle DrawShapeMask(const SkinLayout& layout) {
 }
 
 // The inside of the outline, antialiased: what the coat is painted through.
-SurfaceHandle DrawCoatMask(const SkinLayout& layout) {
-  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height);
+SurfaceHandle DrawCoatMask(const SkinLayout& layout, int scale) {
+  SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(mask.get());
   cairo_set_source_rgba(context.get(), 0, 0, 0, 1);
   FillParts(context.get(), 0, layout);
@@ -716,8 +720,9 @@ void DrawButton(cairo_t* cr, const PixelRect& rect, const ButtonColours& colours
 enum class LitButton { None, Minimise, Close };
 
 // The whole window's artwork, without the cut-out, on the outline colour.
-Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* coatMask) {
-  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, layout.width, layout.height);
+Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* coatMask,
+                      int scale) {
+  SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(surface.get());
   cairo_t* cr = context.get();
   SetColour(cr, kOutline);
@@ -764,7 +769,7 @@ void CheckAwayFromKeyColour(const Picture& picture, Rgb keyColour, const std::st
   }
 }
 
-void CheckWindowExtent(const Picture& window, Rgb keyColour) {
+void CheckWindowExtent(const Picture& window, Rgb keyColour, int scale) {
   int left = window.width, right = -1, top = window.height, bottom = -1;
   for (int y = 0; y < window.height; ++y) {
     for (int x = 0; x < window.width; ++x) {
@@ -775,10 +780,15 @@ void CheckWindowExtent(const Picture& window, Rgb keyColour) {
       bottom = std::max(bottom, y);
     }
   }
-  if (left != 7 || right != 424 || top != 5 || bottom != 554) {
+  // Units 7 to 424 across and 5 to 554 down, at any density.
+  const int wantLeft = 7 * scale, wantRight = 425 * scale - 1, wantTop = 5 * scale,
+            wantBottom = 555 * scale - 1;
+  if (left != wantLeft || right != wantRight || top != wantTop || bottom != wantBottom) {
     throw std::runtime_error("the window's shape spans x " + std::to_string(left) + ".." +
                              std::to_string(right) + ", y " + std::to_string(top) + ".." +
-                             std::to_string(bottom) + ", not x 7..424, y 5..554");
+                             std::to_string(bottom) + ", not x " + std::to_string(wantLeft) + ".." +
+                             std::to_string(wantRight) + ", y " + std::to_string(wantTop) + ".." +
+                             std::to_string(wantBottom));
   }
 }
 
@@ -869,30 +879,43 @@ Picture DrawWizardPicture(const Picture& window, Rgb keyColour) {
   return PictureOf(surface.get());
 }
 
-SkinPictures DrawSkin(const SkinLayout& layout) {
-  const SurfaceHandle shapeMask = DrawShapeMask(layout);
-  const SurfaceHandle coatMask = DrawCoatMask(layout);
-  Picture window = DrawWindowArt(layout, LitButton::None, coatMask.get());
-  Picture minimiseLitWindow = DrawWindowArt(layout, LitButton::Minimise, coatMask.get());
-  Picture closeLitWindow = DrawWindowArt(layout, LitButton::Close, coatMask.get());
+WindowPictures DrawWindowPictures(const SkinLayout& layout, int scale) {
+  const SurfaceHandle shapeMask = DrawShapeMask(layout, scale);
+  const SurfaceHandle coatMask = DrawCoatMask(layout, scale);
+  Picture window = DrawWindowArt(layout, LitButton::None, coatMask.get(), scale);
+  Picture minimiseLitWindow = DrawWindowArt(layout, LitButton::Minimise, coatMask.get(), scale);
+  Picture closeLitWindow = DrawWindowArt(layout, LitButton::Close, coatMask.get(), scale);
   for (Picture* picture : {&window, &minimiseLitWindow, &closeLitWindow}) {
     CutOut(*picture, shapeMask.get(), layout.keyColour);
     CheckAwayFromKeyColour(*picture, layout.keyColour, "the window");
   }
-  CheckWindowExtent(window, layout.keyColour);
+  CheckWindowExtent(window, layout.keyColour, scale);
 
-  auto crop = [](const Picture& picture, const PixelRect& rect) {
-    return Crop(picture, rect.left, rect.top, rect.width, rect.height);
+  auto crop = [scale](const Picture& picture, const PixelRect& rect) {
+    return Crop(picture, rect.left * scale, rect.top * scale, rect.width * scale,
+                rect.height * scale);
   };
-  SkinPictures pictures{
+  return WindowPictures{
       window,
       crop(window, layout.minimiseButton),
       crop(minimiseLitWindow, layout.minimiseButton),
       crop(window, layout.closeButton),
       crop(closeLitWindow, layout.closeButton),
+  };
+}
+
+SkinPictures DrawSkin(const SkinLayout& layout) {
+  const WindowPictures once = DrawWindowPictures(layout, 1);
+  SkinPictures pictures{
+      once.window,
+      once.minimiseRest,
+      once.minimiseLit,
+      once.closeRest,
+      once.closeLit,
       DrawIcon(kIconSize),
-      DrawWizardPicture(window, layout.keyColour),
+      DrawWizardPicture(once.window, layout.keyColour),
       layout.keyColour,
+      DrawWindowPictures(layout, 2),
   };
   CheckAwayFromKeyColour(pictures.icon, layout.keyColour, "the icon");
   return pictures;

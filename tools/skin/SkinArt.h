@@ -4,6 +4,15 @@
 #include "tools/skin/Layout.h"
 #include "tools/skin/Picture.h"
 
+// The window's picture and its round buttons' pictures, at one density.
+struct WindowPictures {
+  Picture window;
+  Picture minimiseRest;
+  Picture minimiseLit;
+  Picture closeRest;
+  Picture closeLit;
+};
+
 struct SkinPictures {
   Picture window;        // the whole window; the key colour outside its shape
   Picture minimiseRest;  // the minimise button as the window shows it
@@ -13,6 +22,7 @@ struct SkinPictures {
   Picture icon;          // the program icon, every pixel opaque
   Picture wizard;        // the setup program's welcome and finish pages' picture, 164 × 314
   Rgb keyColour;         // what is cut out of the window, as its description says
+  WindowPictures twice;  // the window and its buttons drawn again at twice the density
 };
 
 // Draws every skin picture, its parts where the layout puts them; the same pictures on every call

@@ -13,5 +13,10 @@ std::vector<SkinFile> EncodeSkinFiles(const SkinPictures& pictures) {
       {"zam_1.bmp", EncodeBitmapFile(pictures.closeLit, 32)},
       {"Liczmanek.ico", EncodeIconFile(pictures.icon)},
       {"kreator.bmp", EncodeBitmapFile(pictures.wizard, 24)},
+      {"okno_2x.bmp", EncodeBitmapFile(pictures.twice.window, 24)},
+      {"min_0_2x.bmp", EncodeBitmapFile(pictures.twice.minimiseRest, 32)},
+      {"min_1_2x.bmp", EncodeBitmapFile(pictures.twice.minimiseLit, 32)},
+      {"zam_0_2x.bmp", EncodeBitmapFile(pictures.twice.closeRest, 32)},
+      {"zam_1_2x.bmp", EncodeBitmapFile(pictures.twice.closeLit, 32)},
   };
 }

@@ -12,6 +12,6 @@ struct SkinFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// okno.bmp, min_0.bmp, min_1.bmp, zam_0.bmp, zam_1.bmp, Liczmanek.ico and kreator.bmp, in that
-// order.
+// okno.bmp, min_0.bmp, min_1.bmp, zam_0.bmp, zam_1.bmp, Liczmanek.ico, kreator.bmp, and the window
+// and buttons at twice the density, okno_2x.bmp to zam_1_2x.bmp, in that order.
 std::vector<SkinFile> EncodeSkinFiles(const SkinPictures& pictures);
