@@ -170,4 +170,18 @@ void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   TDaneItem* item = Grafika->FindItem(name);
   if (item == nullptr) throw std::runtime_error("The picture " + name + " is missing");
   image.LoadPicture(*item->DataStream());
+  shownItems_[&image] = name;
+  if (Scale() > 1.0) ShowSkinItemAtTwice(image, name);
+}
+
+void TZyrafkowo::ShowSkinItemAtTwice(TImage& image, const std::string& name) {
+  // Without it the picture is resampled from the one for scale 1.
+  if (TDaneItem* twice = Grafika->FindItem(name + "@2x")) {
+    image.LoadPictureAtTwice(*twice->DataStream());
+  }
+}
+
+void TZyrafkowo::DensityChanged() {
+  if (Scale() <= 1.0) return;
+  for (const auto& [image, name] : shownItems_) ShowSkinItemAtTwice(*image, name);
 }

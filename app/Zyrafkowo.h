@@ -2,6 +2,9 @@
 // the keys to the calculator and the pictures to the store.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "calc/CalculatorState.h"
 #include "store/Dane.h"
 #include "ui/Controls.h"
@@ -62,9 +65,18 @@ class TZyrafkowo : public TForm {
   void PkXMouseEnter(TPersistent* sender);
   void PkXMouseLeave(TPersistent* sender);
 
+ protected:
+  // Above scale 1 each picture shown also takes its drawing for twice the density.
+  void DensityChanged() override;
+
  private:
-  // Shows the store's item `name`, a bitmap file, in the picture control.
+  // Shows the store's item `name`, a bitmap file, in the picture control, with the item drawn
+  // for twice the density, `name` followed by "@2x", where the form is drawn above scale 1 and
+  // the store has it.
   void ShowSkinItem(TImage& image, const std::string& name);
+  void ShowSkinItemAtTwice(TImage& image, const std::string& name);
+
+  std::map<TImage*, std::string> shownItems_;  // what each picture control shows
 };
 
 // The one main window.

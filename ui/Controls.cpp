@@ -1,8 +1,12 @@
 // Windowless controls: rectangles, clicks, and how each kind paints.
 #include "ui/Controls.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/Publish.h"
 #include "ui/Form.h"
+#include "ui/Resample.h"
 
 const ClassInfo& TControl::StaticClass() {
   static const ClassInfo info =
@@ -43,6 +47,16 @@ TForm* TControl::Form() const {
     if (auto* form = dynamic_cast<TForm*>(parent)) return form;
   }
   return nullptr;
+}
+
+TRect TControl::PaintRect() const {
+  const TForm* form = Form();
+  return form != nullptr ? form->ScaledRect(BoundsRect()) : BoundsRect();
+}
+
+double TControl::PaintScale() const {
+  const TForm* form = Form();
+  return form != nullptr ? form->Scale() : 1.0;
 }
 
 void TControl::Invalidate() {
@@ -86,14 +100,48 @@ const ClassInfo& TImage::StaticClass() {
 
 void TImage::LoadPicture(TStream& stream) {
   picture_.LoadFromStream(stream);
+  twice_ = TBitmap();
+  resampled_ = TBitmap();
   if (autoSize_ && !picture_.Empty()) {
     SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   }
   Invalidate();
 }
 
+void TImage::LoadPictureAtTwice(TStream& stream) {
+  TBitmap twice;
+  twice.LoadFromStream(stream);
+  if (twice.Width() != 2 * picture_.Width() || twice.Height() != 2 * picture_.Height()) {
+    throw EInvalidGraphic("a picture for twice the density is not twice the size");
+  }
+  twice_ = std::move(twice);
+  resampled_ = TBitmap();
+  Invalidate();
+}
+
+const TBitmap& TImage::PictureFor(const TRect& rect) {
+  const auto fits = [&](const TBitmap& picture) {
+    return picture.Width() == rect.Width() && picture.Height() == rect.Height();
+  };
+  if (fits(picture_)) return picture_;
+  if (fits(twice_)) return twice_;
+  if (!fits(resampled_)) {
+    // Above 1 from the picture for twice the density where there is one; the key colour, where
+    // the form cuts one out, stays exactly the key colour.
+    const TBitmap& source = PaintScale() > 1.0 && !twice_.Empty() ? twice_ : picture_;
+    const TForm* form = Form();
+    const TRgb key = form != nullptr && form->TransparentColor()
+                         ? RgbOf(form->TransparentColorValue())
+                         : NoColour;
+    resampled_ = ResampleKeyed(source, rect.Width(), rect.Height(), key);
+  }
+  return resampled_;
+}
+
 void TImage::Paint(TCanvas& canvas) {
-  if (!picture_.Empty()) canvas.DrawBitmap(picture_, Left(), Top());
+  if (picture_.Empty()) return;
+  const TRect rect = PaintRect();
+  canvas.DrawBitmap(PictureFor(rect), rect.Left, rect.Top);
 }
 
 const ClassInfo& TSpeedButton::StaticClass() {
@@ -107,9 +155,9 @@ const ClassInfo& TSpeedButton::StaticClass() {
 
 void TSpeedButton::Paint(TCanvas& canvas) {
   if (down_) {
-    canvas.DrawButtonLook(BoundsRect(), TButtonLook::Down);
+    canvas.DrawButtonLook(PaintRect(), TButtonLook::Down);
   } else if (hot_) {
-    canvas.DrawButtonLook(BoundsRect(), TButtonLook::Hot);
+    canvas.DrawButtonLook(PaintRect(), TButtonLook::Hot);
   }
 }
 
@@ -179,17 +227,20 @@ void TLabel::SetTransparent(bool transparent) {
 }
 
 void TLabel::Paint(TCanvas& canvas) {
+  const TRect rect = PaintRect();
   if (!transparent_) {
     const TForm* form = Form();
-    canvas.FillRect(BoundsRect(), form != nullptr ? RgbOf(form->Color()) : 0);
+    canvas.FillRect(rect, form != nullptr ? RgbOf(form->Color()) : 0);
   }
-  const TFontSpec font = font_->Spec();
+  TFontSpec font = font_->Spec();
+  // The letters at the scale too, drawn by the shell at that size: sharp at every density.
+  font.Height = static_cast<int>(std::lround(font.Height * PaintScale()));
   const TTextWidth measure = [&](std::string_view text) {
     return canvas.TextWidth(std::string(text), font);
   };
   const TRgb colour = RgbOf(font_->Color());
   for (const TPlacedLine& line :
-       LayOutText(caption_, BoundsRect(), TTextLayout{alignment_, layout_, wordWrap_}, measure,
+       LayOutText(caption_, rect, TTextLayout{alignment_, layout_, wordWrap_}, measure,
                   canvas.LineHeight(font))) {
     canvas.DrawText(line.Text, line.X, line.Y, font, colour);
   }

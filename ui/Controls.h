@@ -39,6 +39,10 @@ class TControl : public TComponent {
   void SetHeight(std::int32_t height) { SetBounds(left_, top_, width_, height); }
   void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return TRect{left_, top_, left_ + width_, top_ + height_}; }
+  // Where the control paints, in the screen's pixels: its rectangle at its form's scale.
+  TRect PaintRect() const;
+  // The scale its form paints at: 1 without a form.
+  double PaintScale() const;
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -96,12 +100,23 @@ class TImage : public TControl {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
   const TBitmap& Picture() const { return picture_; }
-  // Reads a bitmap file from the stream's position, sizes the control and repaints it.
+  // Reads a bitmap file from the stream's position, sizes the control and repaints it; a picture
+  // drawn for twice the density given before goes.
   void LoadPicture(TStream& stream);
+  // Reads the same picture drawn for twice the density, which a form at scale 2 shows pixel for
+  // pixel and at other scales above 1 resamples. Raises EInvalidGraphic for a picture that is not
+  // twice the size of the one loaded.
+  void LoadPictureAtTwice(TStream& stream);
   void Paint(TCanvas& canvas) override;
 
  private:
+  // The picture for the paint rectangle's size: one drawn for it, or one resampled, kept until
+  // the size or the picture changes.
+  const TBitmap& PictureFor(const TRect& rect);
+
   TBitmap picture_;
+  TBitmap twice_;
+  TBitmap resampled_;
   bool autoSize_ = false;
 };
 

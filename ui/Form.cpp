@@ -2,6 +2,7 @@
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Publish.h"
 
@@ -88,7 +89,9 @@ void TForm::SizeToControls() {
 void TForm::CreateNativeWindow(TPlatform& platform) {
   platform_ = &platform;
   window_ = platform.CreateNativeWindow(ClassName(), caption_, *this);
-  window_->SetBounds(TRect{0, 0, clientWidth_, clientHeight_});
+  scale_ = platform.Scale();
+  if (scale_ != 1.0) Guarded([this] { DensityChanged(); });
+  window_->SetBounds(TRect{0, 0, Scaled(clientWidth_), Scaled(clientHeight_)});
   // A system that cannot cut the window out shows it whole: nothing else changes.
   if (transparentColor_) window_->ApplyColourKey(RgbOf(transparentColorValue_));
   TellLiveText();
@@ -113,9 +116,11 @@ void TForm::Show() {
   if (!shown_ && position_ == TPosition::poScreenCenter && platform_ != nullptr) {
     const TRect screen = platform_->PrimaryScreen();
     const TRect desktop = platform_->VirtualDesktop();
-    const int left = std::max((screen.Width() - clientWidth_) / 2, desktop.Left);
-    const int top = std::max((screen.Height() - clientHeight_) / 2, desktop.Top);
-    window_->SetBounds(TRect{left, top, left + clientWidth_, top + clientHeight_});
+    const int width = Scaled(clientWidth_);
+    const int height = Scaled(clientHeight_);
+    const int left = std::max((screen.Width() - width) / 2, desktop.Left);
+    const int top = std::max((screen.Height() - height) / 2, desktop.Top);
+    window_->SetBounds(TRect{left, top, left + width, top + height});
   }
   shown_ = true;
   window_->Show();
@@ -140,11 +145,12 @@ void TForm::Close() {
 void TForm::Paint(TCanvas& canvas) {
   Guarded([&] {
     // What no control covers shows the form's colour: with the colour key, it is cut out.
-    canvas.SetClip(TRect{0, 0, clientWidth_, clientHeight_});
-    canvas.FillRect(TRect{0, 0, clientWidth_, clientHeight_}, RgbOf(color_));
+    const TRect client = ScaledRect(TRect{0, 0, clientWidth_, clientHeight_});
+    canvas.SetClip(client);
+    canvas.FillRect(client, RgbOf(color_));
     for (TControl* control : Controls()) {
       if (!control->Visible()) continue;
-      canvas.SetClip(control->BoundsRect());
+      canvas.SetClip(ScaledRect(control->BoundsRect()));
       control->Paint(canvas);
     }
   });
@@ -160,7 +166,8 @@ void TForm::SetHover(TControl* control) {
   if (control != nullptr) control->MouseEnter();
 }
 
-void TForm::MouseMove(int x, int y) {
+void TForm::MouseMove(int screenX, int screenY) {
+  const int x = ToLayout(screenX), y = ToLayout(screenY);
   Guarded([&] {
     if (captured_ != nullptr) {
       captured_->MouseMove(x - captured_->Left(), y - captured_->Top());
@@ -170,7 +177,8 @@ void TForm::MouseMove(int x, int y) {
   });
 }
 
-void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
+void TForm::MouseDown(TMouseButton button, int screenX, int screenY, bool doubleClick) {
+  const int x = ToLayout(screenX), y = ToLayout(screenY);
   Guarded([&] {
     TControl* control = ControlAt(x, y);
     SetHover(control);
@@ -181,7 +189,8 @@ void TForm::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
   });
 }
 
-void TForm::MouseUp(TMouseButton button, int x, int y) {
+void TForm::MouseUp(TMouseButton button, int screenX, int screenY) {
+  const int x = ToLayout(screenX), y = ToLayout(screenY);
   Guarded([&] {
     TControl* control = captured_;
     if (control == nullptr) return;
@@ -204,4 +213,26 @@ void TForm::KeyPress(char& key) {
 
 void TForm::CloseQuery() {
   Guarded([&] { Close(); });
+}
+
+void TForm::ScaleChanged(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  Guarded([this] { DensityChanged(); });
+  Invalidate();
+}
+
+int TForm::Scaled(int value) const { return static_cast<int>(std::lround(value * scale_)); }
+
+int TForm::ToLayout(int screen) const {
+  // The division's guess is off by at most one where an edge was rounded: the painted edges
+  // decide.
+  int layout = static_cast<int>(std::floor(screen / scale_));
+  while (Scaled(layout + 1) <= screen) ++layout;
+  while (Scaled(layout) > screen) --layout;
+  return layout;
+}
+
+TRect TForm::ScaledRect(const TRect& rect) const {
+  return TRect{Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Right), Scaled(rect.Bottom)};
 }

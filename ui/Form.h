@@ -66,7 +66,8 @@ class TForm : public TComponent, public TWindowEvents {
   // Once the whole description has been read, every component told: sizes itself, then raises
   // OnCreate (an error there is shown, and creation goes on).
   void DoCreate();
-  // Makes the native window (cut out by the colour key when asked for) and sizes it.
+  // Makes the native window (cut out by the colour key when asked for) and sizes it for the
+  // density of its screen.
   void CreateNativeWindow(TPlatform& platform);
   TNativeWindow* NativeWindow() const { return window_.get(); }
   // Shows the window; the first time, centred on the primary screen when asked for.
@@ -81,6 +82,13 @@ class TForm : public TComponent, public TWindowEvents {
   // event left, not with the steps on the way).
   void SetLiveRegion(TLabel* label);
 
+  // The scale of the layout's pixels to the screen's (1 at 96 dpi), and a rectangle of the layout
+  // on the screen: each edge scaled and rounded, so that neighbours stay neighbours.
+  double Scale() const { return scale_; }
+  TRect ScaledRect(const TRect& rect) const;
+  // The layout's pixel that holds a pixel of the screen: the one whose scaled rectangle holds it.
+  int ToLayout(int screen) const;
+
   // The window's events; an error that leaves one goes to the host.
   void Paint(TCanvas& canvas) override;
   void MouseMove(int x, int y) override;
@@ -89,9 +97,14 @@ class TForm : public TComponent, public TWindowEvents {
   void MouseLeave() override;
   void KeyPress(char& key) override;
   void CloseQuery() override;
+  void ScaleChanged(double scale) override;
 
   TNotifyEvent OnCreate;
   TKeyPressEvent OnKeyPress;
+
+ protected:
+  // The form now paints at another scale: a form with pictures for other densities shows them.
+  virtual void DensityChanged() {}
 
  private:
   // Runs a handler's work; an error that leaves it goes to the host, and the program goes on.
@@ -101,6 +114,7 @@ class TForm : public TComponent, public TWindowEvents {
   void SetHover(TControl* control);
   // Tells the native window the live region's text when it is not what it was last told.
   void TellLiveText();
+  int Scaled(int value) const;
 
   std::string caption_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -118,6 +132,7 @@ class TForm : public TComponent, public TWindowEvents {
   TPlatform* platform_ = nullptr;
   TFormHost* host_ = nullptr;
   bool shown_ = false;
+  double scale_ = 1.0;
   TLabel* liveRegion_ = nullptr;
   std::optional<std::string> toldLiveText_;
   TControl* hover_ = nullptr;     // the control under the pointer

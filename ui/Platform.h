@@ -17,6 +17,8 @@ class TBitmap;
 
 // A colour as 0x00RRGGBB.
 using TRgb = std::uint32_t;
+// A value that no colour has: where a key colour is asked for and none is cut out.
+inline constexpr TRgb NoColour = 0xFF000000;
 
 // A rectangle in pixels; Right and Bottom lie just outside it.
 struct TRect {
@@ -66,7 +68,8 @@ class TCanvas {
 
 enum class TCursor { crDefault, crHandPoint };
 
-// What a native window tells its form. Coordinates are in the window's client area.
+// What a native window tells its form. Coordinates are in the window's client area, in the
+// screen's pixels: the form maps them back to its layout's.
 class TWindowEvents {
  public:
   virtual ~TWindowEvents() = default;
@@ -80,6 +83,9 @@ class TWindowEvents {
   virtual void KeyPress(char& key) = 0;
   // The system asks the window to close.
   virtual void CloseQuery() = 0;
+  // The window is now on a screen of another density, and the shell has sized it for that: the
+  // form draws at this scale of its layout's pixels from now on.
+  virtual void ScaleChanged(double scale) = 0;
 };
 
 // A top-level window without frame, caption bar or system menu, with its own taskbar button.
@@ -115,6 +121,9 @@ class TPlatform {
                                                             const std::string& caption,
                                                             TWindowEvents& events) = 0;
   virtual TRect PrimaryScreen() const = 0;
+  // The density of the screen a window opens on, as a scale of the layout's pixels: 1 at 96 dpi.
+  // Windows, their pictures and their letters are made that much larger.
+  virtual double Scale() const { return 1.0; }
   virtual TRect VirtualDesktop() const = 0;
   // The modal error box: a stop icon, one OK button. May return before OK is pressed (see above).
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;

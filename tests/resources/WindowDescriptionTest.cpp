@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,19 +91,27 @@ struct SkinItem {
 };
 
 const SkinItem SkinItems[] = {
-    {"menu", "clMax", "okno.bmp", 724866, "\x78\xDA"}, {"min0", "", "min_0.bmp", 9030, "\x78\x9C"},
-    {"min1", "", "min_1.bmp", 9030, "\x78\x9C"},       {"zam0", "", "zam_0.bmp", 10050, "\x78\x9C"},
+    {"menu", "clMax", "okno.bmp", 724866, "\x78\xDA"},
+    {"min0", "", "min_0.bmp", 9030, "\x78\x9C"},
+    {"min1", "", "min_1.bmp", 9030, "\x78\x9C"},
+    {"zam0", "", "zam_0.bmp", 10050, "\x78\x9C"},
     {"zam1", "", "zam_1.bmp", 10050, "\x78\x9C"},
+    // The same drawn for twice the density, after them.
+    {"menu@2x", "clMax", "okno_2x.bmp", 2894814, "\x78\xDA"},
+    {"min0@2x", "", "min_0_2x.bmp", 35958, "\x78\x9C"},
+    {"min1@2x", "", "min_1_2x.bmp", 35958, "\x78\x9C"},
+    {"zam0@2x", "", "zam_0_2x.bmp", 40038, "\x78\x9C"},
+    {"zam1@2x", "", "zam_1_2x.bmp", 40038, "\x78\x9C"},
 };
 
-TEST(WindowDescription, TheStoreHoldsTheFiveSkinBitmapsWithCurrentFigures) {
+TEST(WindowDescription, TheStoreHoldsTheSkinBitmapsAtBothDensitiesWithCurrentFigures) {
   const ObjectDescription& store = Window().children.back();
   const Value* items = Find(store.properties, "StoredItems");
   ASSERT_NE(items, nullptr);
-  ASSERT_EQ(items->items.size(), 5u);
+  ASSERT_EQ(items->items.size(), std::size(SkinItems));
   std::int32_t size = 0;
   std::int32_t originalSize = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < std::size(SkinItems); ++i) {
     const SkinItem& skin = SkinItems[i];
     const std::vector<PropertyEntry>& item = items->items[i];
     EXPECT_EQ(Find(item, "Name")->text, skin.name);

@@ -2,6 +2,7 @@
 // picture in memory, records the texts drawn, and lets a test move, press and release the mouse.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,19 +10,25 @@
 #include "ui/Platform.h"
 
 // A picture in memory that the form paints into; key-colour pixels stay as painted. Its font has
-// fixed metrics near the display font's on Windows: every character 15 pixels wide, lines 25 high.
+// fixed metrics near the display font's on Windows: every character 15 pixels wide, lines 25 high,
+// at the scale that it is painted at (each rounded).
 class FakeCanvas : public TCanvas {
  public:
-  FakeCanvas(int width, int height) : width_(width), height_(height), pixels_(width * height, 0) {}
+  FakeCanvas(int width, int height, double scale = 1.0)
+      : width_(width),
+        height_(height),
+        pixels_(width * height, 0),
+        characterWidth_(static_cast<int>(std::lround(15 * scale))),
+        lineHeight_(static_cast<int>(std::lround(25 * scale))) {}
   void SetClip(const TRect& clip) override { clip_ = clip; }
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
   void DrawButtonLook(const TRect& rect, TButtonLook look) override;
   void DrawText(const std::string& text, int x, int y, const TFontSpec& font, TRgb colour) override;
   int TextWidth(const std::string& text, const TFontSpec&) override {
-    return 15 * static_cast<int>(text.size());
+    return characterWidth_ * static_cast<int>(text.size());
   }
-  int LineHeight(const TFontSpec&) override { return 25; }
+  int LineHeight(const TFontSpec&) override { return lineHeight_; }
 
   TRgb Pixel(int x, int y) const { return pixels_[y * width_ + x]; }
   // A line of text drawn, with the top-left corner of its cell.
@@ -40,6 +47,8 @@ class FakeCanvas : public TCanvas {
   int width_;
   int height_;
   std::vector<TRgb> pixels_;
+  int characterWidth_;
+  int lineHeight_;
   TRect clip_;
 };
 
@@ -86,6 +95,7 @@ class FakePlatform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
+  double Scale() const override { return scale; }
   TRect VirtualDesktop() const override { return TRect{0, 0, 1920, 1080}; }
   void ShowErrorBox(const std::string& caption, const std::string& text) override {
     errorBoxes.push_back(caption + ": " + text);
@@ -98,6 +108,7 @@ class FakePlatform : public TPlatform {
     quit = true;
   }
 
+  double scale = 1.0;  // the screen's density
   FakeWindowLog window;
   TWindowEvents* events = nullptr;
   std::vector<std::string> errorBoxes;

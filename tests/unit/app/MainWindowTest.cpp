@@ -2,6 +2,7 @@
 // painting, the mouse, the calculator's keys, the error box, hover pictures, drag, minimise, close.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -41,8 +42,10 @@ class MainWindow : public testing::Test {
     Press(x, y);
     Release(x, y);
   }
+  // The control's centre, on the screen at the window's scale.
   void Click(const TControl& control) {
-    Click(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+    const TRect rect = Window().ScaledRect(control.BoundsRect());
+    Click((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
   }
 
   // Clicks the keys of a sequence written as the key tool takes it ("12 + 3 =").
@@ -63,9 +66,16 @@ class MainWindow : public testing::Test {
   std::string Display() { return Window().Calc->Caption(); }
 
   FakeCanvas Painted() {
-    FakeCanvas canvas(430, 561);
+    const TRect client = Window().ScaledRect(TRect{0, 0, 430, 561});
+    FakeCanvas canvas(client.Width(), client.Height(), Window().Scale());
     Events().Paint(canvas);
     return canvas;
+  }
+  // A picture of the store, decoded.
+  TBitmap StoredPicture(const std::string& name) {
+    TBitmap picture;
+    picture.LoadFromStream(*Window().Grafika->FindItem(name)->DataStream());
+    return picture;
   }
 
   FakePlatform platform;
@@ -86,7 +96,7 @@ TEST_F(MainWindow, IsCreatedFromItsDescription) {
   EXPECT_EQ(platform.window.className, "TZyrafkowo");
   EXPECT_EQ(Window().Label1->Font()->Spec(), (TFontSpec{"Verdana", 16, true, 238}));
   EXPECT_EQ(Window().Calc->Font()->Spec(), (TFontSpec{"Verdana", 21, true, 1}));
-  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);
+  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 10);
 }
 
 TEST_F(MainWindow, FormCreateSetsTheCalculatorTheSkinAndATransparentDisplay) {
@@ -298,6 +308,110 @@ TEST_F(MainWindow, MinimisesAndClosesThroughItsRoundButtons) {
 TEST_F(MainWindow, TheKeyboardChangesNothing) {
   for (char key : std::string("5\r=+")) Events().KeyPress(key);
   EXPECT_EQ(Display(), "0");
+}
+
+// The window at another density: the same layout, scaled; the same rules of the mouse.
+class ScaledMainWindow : public MainWindow, public testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    platform.scale = GetParam();
+    MainWindow::SetUp();
+  }
+};
+
+TEST_P(ScaledMainWindow, IsTheLayoutScaledWithItsLettersAndItsKeysWork) {
+  const double scale = GetParam();
+  const int width = static_cast<int>(std::lround(430 * scale));
+  const int height = static_cast<int>(std::lround(561 * scale));
+  EXPECT_EQ(platform.window.bounds, (TRect{0, 0, width, height}));
+  EXPECT_EQ(application.Run(), -1);
+  EXPECT_EQ(platform.window.bounds.Width(), width);
+  EXPECT_EQ(platform.window.bounds.Height(), height);
+  EXPECT_EQ(platform.window.bounds.Left, (1920 - width) / 2);
+
+  const FakeCanvas canvas = Painted();
+  EXPECT_EQ(canvas.Pixel(0, 0), KeyColour);
+  ASSERT_EQ(canvas.texts.size(), 3u);
+  EXPECT_EQ(canvas.texts[2].font.Height, std::lround(21 * scale));
+  EXPECT_EQ(canvas.texts[0].font.Height, std::lround(16 * scale));
+
+  Keys("1 2 + 3 =");
+  EXPECT_EQ(Display(), "15");
+  const TRect close = Window().ScaledRect(Window().PkX->BoundsRect());
+  Events().MouseMove(close.Left, close.Top + close.Height() / 2);
+  EXPECT_EQ(Window().HoverControl(), Window().PkX);
+  Events().MouseMove(close.Left - 1, close.Top + close.Height() / 2);
+  EXPECT_NE(Window().HoverControl(), Window().PkX);
+}
+
+// Every pixel of the screen belongs to the control painted on it: hit-testing maps a point back
+// to the layout through the same rounded edges that the painting uses.
+TEST_P(ScaledMainWindow, APointOfTheScreenHitsTheControlPaintedThere) {
+  for (TControl* control : Window().Controls()) {
+    const TRect rect = Window().ScaledRect(control->BoundsRect());
+    EXPECT_EQ(Window().ToLayout(rect.Left), control->Left()) << control->Name();
+    EXPECT_EQ(Window().ToLayout(rect.Right - 1), control->Left() + control->Width() - 1)
+        << control->Name();
+    EXPECT_EQ(Window().ToLayout(rect.Top), control->Top()) << control->Name();
+    EXPECT_EQ(Window().ToLayout(rect.Bottom - 1), control->Top() + control->Height() - 1)
+        << control->Name();
+  }
+  for (int screen = -3; screen < 1700; ++screen) {
+    const TRect pixel = Window().ScaledRect(TRect{Window().ToLayout(screen), 0, 0, 0});
+    const TRect next = Window().ScaledRect(TRect{Window().ToLayout(screen) + 1, 0, 0, 0});
+    ASSERT_LE(pixel.Left, screen) << screen;
+    ASSERT_GT(next.Left, screen) << screen;
+  }
+}
+
+// A third breaks where the line is full and shows whole; 40 typed digits show their last two lines.
+TEST_P(ScaledMainWindow, TheDisplayKeepsItsTwoLines) {
+  const auto shown = [&] {
+    std::string text;
+    const auto lines = DisplayLines(Painted());
+    for (const auto& line : lines) text += std::get<0>(line);
+    return std::make_pair(lines.size(), text);
+  };
+  Keys("1 / 3 =");
+  EXPECT_EQ(shown(), std::make_pair(std::size_t{2}, std::string("0,333333333333333")));
+  const std::string digits = "1234567890123456789012345678901234567890";
+  Keys("C " + digits);
+  const auto [lines, text] = shown();
+  EXPECT_EQ(lines, 2u);
+  EXPECT_LT(text.size(), digits.size());
+  EXPECT_EQ(text, digits.substr(digits.size() - text.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScaledMainWindow, testing::Values(1.25, 1.5, 2.0, 3.0));
+
+// At twice the density the window shows the skin drawn for it, pixel for pixel, and the round
+// buttons their own; at 1 again, the skin of today.
+TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
+  Events().ScaleChanged(2.0);
+  const TBitmap skin = StoredPicture("menu@2x");
+  ASSERT_EQ(skin.Width(), 860);
+  const TBitmap close = StoredPicture("zam0@2x");
+  const TRect closeRect = Window().ScaledRect(Window().PkX->BoundsRect());
+  ASSERT_EQ(close.Width(), closeRect.Width());
+  FakeCanvas canvas = Painted();
+  for (int y = 0; y < skin.Height(); ++y) {
+    for (int x = 0; x < skin.Width(); ++x) {
+      const TRgb expected = closeRect.Contains(x, y)
+                                ? close.Pixel(x - closeRect.Left, y - closeRect.Top)
+                                : skin.Pixel(x, y);
+      ASSERT_EQ(canvas.Pixel(x, y), expected) << x << "," << y;
+    }
+  }
+  Events().MouseMove(closeRect.Left + 40, closeRect.Top + 50);
+  ASSERT_EQ(Window().HoverControl(), Window().PkX);
+  canvas = Painted();
+  const TBitmap lit = StoredPicture("zam1@2x");
+  EXPECT_EQ(canvas.Pixel(closeRect.Left + 40, closeRect.Top + 50), lit.Pixel(40, 50));
+
+  Events().ScaleChanged(1.0);
+  canvas = Painted();
+  EXPECT_EQ(canvas.Pixel(200, 300), Window().Tlo->Picture().Pixel(200, 300));
+  EXPECT_EQ(canvas.texts.at(2).font.Height, 21);
 }
 
 }  // namespace
