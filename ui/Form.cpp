@@ -222,7 +222,7 @@ void TForm::ScaleChanged(double scale) {
   Invalidate();
 }
 
-int TForm::Scaled(int value) const { return static_cast<int>(std::lround(value * scale_)); }
+int TForm::Scaled(int value) const { return ScaledPixels(value, scale_); }
 
 int TForm::ToLayout(int screen) const {
   // The division's guess is off by at most one where an edge was rounded: the painted edges
@@ -233,6 +233,4 @@ int TForm::ToLayout(int screen) const {
   return layout;
 }
 
-TRect TForm::ScaledRect(const TRect& rect) const {
-  return TRect{Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Right), Scaled(rect.Bottom)};
-}
+TRect TForm::ScaledRect(const TRect& rect) const { return ::ScaledRect(rect, scale_); }

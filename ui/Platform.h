@@ -32,6 +32,12 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A pixel count of the layout at a screen's scale: rounded, so that a window drawn at a scale
+// has the same edges wherever they are worked out.
+int ScaledPixels(int pixels, double scale);
+// A rectangle of the layout at a scale: each edge scaled, so that neighbours stay neighbours.
+TRect ScaledRect(const TRect& rect, double scale);
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // The font of a text: its face, the height of its characters in pixels, bold or not, and the

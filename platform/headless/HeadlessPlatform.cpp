@@ -17,12 +17,13 @@
 
 THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
                                      std::ostream& errors, TTextFace& face,
-                                     std::optional<std::string> pictureFile)
+                                     std::optional<std::string> pictureFile, double scale)
     : input_(input),
       output_(output),
       errors_(errors),
       face_(face),
       pictureFile_(std::move(pictureFile)),
+      scale_(scale),
       description_(ParseDescription(EmbeddedResource("TZYRAFKOWO"))) {}
 
 std::unique_ptr<TNativeWindow> THeadlessPlatform::CreateNativeWindow(const std::string&,
@@ -64,8 +65,11 @@ TRgb THeadlessPlatform::PixelAt(int x, int y) const {
 void THeadlessPlatform::Click(std::string_view component) {
   for (const ObjectBounds& bounds : ChildBounds(description_)) {
     if (bounds.Name != component) continue;
-    const int x = bounds.Left + bounds.Width / 2;
-    const int y = bounds.Top + bounds.Height / 2;
+    const TRect key = ScaledRect(
+        TRect{bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height},
+        scale_);
+    const int x = (key.Left + key.Right) / 2;
+    const int y = (key.Top + key.Bottom) / 2;
     // The cut-out takes no input: a press on a pixel of the key colour reaches nothing.
     if (window_->ColourKeyed() && PixelAt(x, y) == window_->ColourKey()) return;
     TWindowEvents& events = window_->Events();

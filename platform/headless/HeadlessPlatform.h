@@ -1,7 +1,7 @@
-// The shell that draws into memory: the whole program without a screen. Its message loop reads
-// key tokens and clicks each key with the pointer at the centre of the key's rectangle in the
-// window description, prints the display after each token (and the error box's text before it),
-// and can keep a picture of the window at the end.
+// The shell that draws into memory: the whole program without a screen, at a density of its
+// choosing. Its message loop reads key tokens and clicks each key with the pointer at the centre
+// of the key's rectangle in the window description at that scale, prints the display after each
+// token (and the error box's text before it), and can keep a picture of the window at the end.
 #pragma once
 
 #include <iosfwd>
@@ -19,14 +19,16 @@
 class THeadlessPlatform : public TPlatform {
  public:
   // Tokens come from `input`, lines go to `output`, complaints to `errors`; with `pictureFile`,
-  // the window's picture is written there as PNG when the tokens end.
+  // the window's picture is written there as PNG when the tokens end. The screen has the density
+  // `scale` (1 for 96 dpi).
   THeadlessPlatform(std::istream& input, std::ostream& output, std::ostream& errors,
-                    TTextFace& face, std::optional<std::string> pictureFile);
+                    TTextFace& face, std::optional<std::string> pictureFile, double scale = 1.0);
 
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return TRect{0, 0, 1280, 1024}; }
+  double Scale() const override { return scale_; }
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
   // The box is its text, printed before the display; it is closed at once.
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
@@ -50,6 +52,7 @@ class THeadlessPlatform : public TPlatform {
   std::ostream& errors_;
   TTextFace& face_;
   std::optional<std::string> pictureFile_;
+  double scale_;
   ObjectDescription description_;
   THeadlessWindow* window_ = nullptr;
   std::optional<int> exitCode_;

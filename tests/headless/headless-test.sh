@@ -2,7 +2,7 @@
 # The whole window without a screen: liczmanek-headless clicks every sequence of the keystroke
 # tables on the window and prints what the key tool prints (errors and their boxes included), and
 # its pictures of the window are the window as it is, cut out where the key colour is, before and
-# after ‹1 2 + 3 =› differing only in the display.
+# after ‹1 2 + 3 =› differing only in the display, and drawn for the screen's density.
 # Arguments: the program, formc, the compiled window description, the program that prints the
 # keystroke tables' sequences, the key tool.
 set -u
@@ -45,13 +45,15 @@ else
   fail "the pictures before and after 1 2 + 3 = do not differ"
 fi
 
-# How the display lays out its lines, as the end-to-end test checks it on Windows: nothing of a
-# long result is cut at the display's edges (its outermost pixels are as with the short ‹0›), a
-# result too wide for one line shows on two, and a typed number longer than two lines shows its
-# last two, which the same digits from the second line on, typed alone, make too.
+# How the display lays out its lines, as the end-to-end test checks it on Windows, at scale 1 and
+# between densities: nothing of a long result is cut at the display's edges (its outermost pixels
+# are as with the short ‹0›), a result too wide for one line shows on two, and a typed number
+# longer than two lines shows its last two, which the same digits from the second line on, typed
+# alone, make too.
 # A picture of the display after the key tokens, as NAME.png.
 display() {
-  printf '%s\n' "$2" | "$program" --png "$work/$1-window.png" >/dev/null || fail "no picture after $2"
+  printf '%s\n' "$2" | "$program" --scale "$scale" --png "$work/$1-window.png" >/dev/null ||
+    fail "no picture after $2 at scale $scale"
   convert "$work/$1-window.png" -alpha off -crop "${width}x${height}+$left+$top" +repage "$work/$1.png"
 }
 # The display's outermost pixels alone, the rest painted over.
@@ -59,36 +61,74 @@ edges() {
   convert "$work/$1.png" -fill black -draw "rectangle 1,1 $((width - 2)),$((height - 2))" "$work/$1-edges.png"
 }
 same_picture() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
-# How many lines of text the display shows: bands of rows holding ink, pixels other than the
-# skin's picture under the display.
-convert "$root/resources/skin/okno.bmp" -crop "${width}x${height}+$left+$top" +repage "$work/under.png"
+# How many lines of text the display shows: bands of rows holding ink. The skin under the display
+# is light at every scale (no channel below 236), the letters near black.
 lines_shown() {
-  convert "$work/$1.png" "$work/under.png" -compose difference -composite -threshold 0 \
-    -colorspace gray -scale "1x$height!" -threshold 0 txt:- |
+  convert "$work/$1.png" -colorspace gray -threshold 80% -negate -scale "1x$height!" -threshold 0 txt:- |
     awk -F'[,:]' '/white|#FFFFFF/ { if ($2 != last + 1) bands++; last = $2 } END { print bands + 0 }'
 }
 expect_layout() {
   local name=$1 keys=$2 lines=$3 shown
   display "$name" "$keys"
   edges "$name"
-  same_picture zero-edges "$name-edges" || fail "the display after $keys is cut at its edges"
+  same_picture zero-edges "$name-edges" || fail "the display after $keys at scale $scale is cut at its edges"
   shown=$(lines_shown "$name")
-  [ "$shown" = "$lines" ] || fail "the display after $keys shows $shown lines, not $lines"
+  [ "$shown" = "$lines" ] || fail "the display after $keys at scale $scale shows $shown lines, not $lines"
 }
-display zero "C"
-edges zero
-[ "$(lines_shown zero)" = 1 ] || fail "the display shows ‹0› on $(lines_shown zero) lines, not 1"
-expect_layout third "1 / 3 =" 2
-expect_layout negative "2 +- / 3 =" 2
-expect_layout exponent "123456789012345 +- * 1234567 =" 2
 digits=1234567891234567891234567891234567891234
-expect_layout forty-digits "$digits" 2
-last_two=
-for fit in $(seq 12 20); do
-  display "from-$fit" "${digits:fit}"
-  same_picture forty-digits "from-$fit" && last_two=$fit
+for scale in 1 1.5; do
+  # The display's rectangle at the scale, each edge rounded as the window rounds it.
+  read -r left top right bottom < <("$formc" layout "$description" |
+    awk -v s="$scale" '$1 == "Calc" { printf "%d %d %d %d\n", int($2 * s + 0.5), int($3 * s + 0.5),
+      int(($2 + $4) * s + 0.5), int(($3 + $5) * s + 0.5) }')
+  width=$((right - left))
+  height=$((bottom - top))
+  display zero "C"
+  edges zero
+  [ "$(lines_shown zero)" = 1 ] || fail "the display shows ‹0› on $(lines_shown zero) lines at scale $scale, not 1"
+  expect_layout third "1 / 3 =" 2
+  expect_layout negative "2 +- / 3 =" 2
+  expect_layout exponent "123456789012345 +- * 1234567 =" 2
+  expect_layout forty-digits "$digits" 2
+  last_two=
+  for fit in $(seq 10 22); do
+    display "from-$fit" "${digits:fit}"
+    same_picture forty-digits "from-$fit" && last_two=$fit
+  done
+  [ -n "$last_two" ] || fail "the display of 40 digits at scale $scale is not their last two lines"
 done
-[ -n "$last_two" ] || fail "the display of 40 digits is not their last two lines"
+
+# The density: at 1 the picture is the one without the option, byte for byte; at 2 the window is
+# twice the size and shows the skin drawn for twice the density wherever no text is drawn; the
+# keys are where they are painted.
+printf '1 2 + 3 =\n' | "$program" --scale 1 --png "$work/scale-1.png" >/dev/null || fail "no picture at scale 1"
+cmp -s "$work/after.png" "$work/scale-1.png" || fail "the picture at scale 1 differs from the one without it"
+printf '1 2 + 3 =\n' | "$program" --scale 2 --png "$work/scale-2.png" >"$work/lines-2" ||
+  fail "no picture at scale 2"
+[ "$(tail -n 1 "$work/lines-2")" = 15 ] || fail "1 2 + 3 = shows '$(tail -n 1 "$work/lines-2")' at scale 2, not 15"
+[ "$(identify -format '%w %h' "$work/scale-2.png")" = "860 1122" ] ||
+  fail "the picture at scale 2 is $(identify -format '%w x %h' "$work/scale-2.png"), not 860 x 1122"
+texts=$("$formc" layout "$description" | awk '$1 ~ /^(Calc|Label1|Label2)$/ {
+  printf "rectangle %d,%d %d,%d ", 2 * $2, 2 * $3, 2 * ($2 + $4) - 1, 2 * ($3 + $5) - 1 }')
+convert "$root/resources/skin/okno_2x.bmp" -alpha set -channel RGBA -fill none -opaque '#DD3086' \
+  +channel -fill black -draw "$texts" "$work/skin-2.png"
+convert "$work/scale-2.png" -fill black -draw "$texts" "$work/window-2.png"
+differ=$(compare -metric AE "$work/skin-2.png" "$work/window-2.png" null: 2>&1)
+[ "$differ" = 0 ] || fail "the window at scale 2 differs from the skin drawn for it in $differ pixels outside its texts"
+
+# A scale that the shell cannot draw at is refused with the usage.
+for bad in 0 0.4 5 abc 1.5x ""; do
+  status=0
+  : | "$program" --scale "$bad" >/dev/null 2>"$work/complaint" || status=$?
+  [ "$status" = 2 ] && grep -q "usage: liczmanek-headless" "$work/complaint" ||
+    fail "--scale '$bad' gave status $status without the usage"
+done
+for arguments in "--scale" "--png" "--sideways 2"; do
+  status=0
+  # shellcheck disable=SC2086
+  : | "$program" $arguments >/dev/null 2>&1 || status=$?
+  [ "$status" = 2 ] || fail "'$arguments' gave status $status, not 2"
+done
 
 echo "headless: $failures failed"
 [ "$failures" -eq 0 ]
