@@ -7,6 +7,7 @@
 #include "app/WebAddress.h"
 #include "calc/Calculator.h"
 #include "calc/Display.h"
+#include "core/DescriptionReader.h"
 #include "core/Publish.h"
 
 TZyrafkowo* Zyrafkowo = nullptr;
@@ -176,9 +177,21 @@ void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
 
 void TZyrafkowo::ShowSkinItemAtTwice(TImage& image, const std::string& name) {
   // Without it the picture is resampled from the one for scale 1.
-  if (TDaneItem* twice = Grafika->FindItem(name + "@2x")) {
-    image.LoadPictureAtTwice(*twice->DataStream());
+  if (TDaneItem* twice = ItemAtTwice(name)) image.LoadPictureAtTwice(*twice->DataStream());
+}
+
+TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
+  const std::string twiceName = name + "@2x";
+  if (TDaneItem* item = Grafika->FindItem(twiceName)) return item;
+  if (keptApart_ == nullptr && Host() != nullptr) {
+    // Asked again until the shell has them: a page fetches them while it goes on drawing.
+    const std::string description = Host()->Platform().Resource("GRAFIKA@2X");
+    if (description.empty()) return nullptr;
+    auto store = std::make_unique<TDane>(nullptr);
+    ReadDescription(description, *store, Classes());
+    keptApart_ = std::move(store);
   }
+  return keptApart_ != nullptr ? keptApart_->FindItem(twiceName) : nullptr;
 }
 
 void TZyrafkowo::DensityChanged() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "calc/CalculatorState.h"
@@ -75,8 +76,12 @@ class TZyrafkowo : public TForm {
   // the store has it.
   void ShowSkinItem(TImage& image, const std::string& name);
   void ShowSkinItemAtTwice(TImage& image, const std::string& name);
+  // The store's item drawn for twice the density, or none. A shell may keep these items apart
+  // from the window description, as the store GRAFIKA@2X of their own, until they are needed.
+  TDaneItem* ItemAtTwice(const std::string& name);
 
   std::map<TImage*, std::string> shownItems_;  // what each picture control shows
+  std::unique_ptr<TDane> keptApart_;           // the items for twice the density, kept apart
 };
 
 // The one main window.

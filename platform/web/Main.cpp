@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/Program.h"
 #include "platform/web/WebPlatform.h"
@@ -16,6 +17,9 @@ struct TRunning {
   std::unique_ptr<TProgram> program;
 };
 TRunning Running;
+// The pictures for twice the density, once the page has fetched them: kept for every program
+// that the page starts.
+std::string PicturesApart;
 
 // The window's events, while it stands.
 template <typename Event>
@@ -35,12 +39,24 @@ TMouseButton ButtonOf(int button) {
 
 extern "C" {
 
-// Starts the program on a viewport of that size; gives the message loop's exit code, 0 while the
-// program runs on.
-EMSCRIPTEN_KEEPALIVE int web_start(int viewportWidth, int viewportHeight) {
-  Running.platform = std::make_unique<TWebPlatform>(viewportWidth, viewportHeight);
+// Starts the program on a viewport of that size in the canvas's pixels, drawn at that scale of the
+// layout's; gives the message loop's exit code, 0 while the program runs on.
+EMSCRIPTEN_KEEPALIVE int web_start(int viewportWidth, int viewportHeight, double scale) {
+  Running.platform =
+      std::make_unique<TWebPlatform>(viewportWidth, viewportHeight, scale, PicturesApart);
   Running.program = std::make_unique<TProgram>(*Running.platform);
   return Running.program->Run();
+}
+
+// Room for the pictures for twice the density, which the page copies there.
+EMSCRIPTEN_KEEPALIVE char* web_pictures_apart(int size) {
+  PicturesApart.assign(static_cast<std::size_t>(size), '\0');
+  return PicturesApart.data();
+}
+
+// The page has made the canvas that size for the scale: the window draws at it.
+EMSCRIPTEN_KEEPALIVE void web_scale_changed(double scale) {
+  if (Running.platform) Running.platform->ScaleChanged(scale);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_paint() {

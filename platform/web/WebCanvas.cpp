@@ -63,7 +63,6 @@ void TWebCanvas::FillRect(const TRect& rect, TRgb colour) {
   }
 }
 
-// A thin frame: light above and on the left when raised, dark there when sunken.
 void TWebCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                           TRgb colour) {
   canvas_text(PageText(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);

@@ -5,8 +5,9 @@
 #include "platform/web/PageCalls.h"
 #include "platform/web/PageText.h"
 
-TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight)
-    : viewport_{0, 0, viewportWidth, viewportHeight} {}
+TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight, double scale,
+                           const std::string& apart)
+    : viewport_{0, 0, viewportWidth, viewportHeight}, scale_(scale), apart_(apart) {}
 
 std::unique_ptr<TNativeWindow> TWebPlatform::CreateNativeWindow(const std::string&,
                                                                 const std::string&,
@@ -24,6 +25,13 @@ void TWebPlatform::OpenAddress(const std::string& address) {
   page_open_address(PageText(address).c_str());
 }
 
-std::string TWebPlatform::Resource(const std::string& name) { return EmbeddedResource(name); }
+std::string TWebPlatform::Resource(const std::string& name) {
+  return name == "GRAFIKA@2X" ? apart_ : EmbeddedResource(name);
+}
+
+void TWebPlatform::ScaleChanged(double scale) {
+  scale_ = scale;
+  if (window_ != nullptr && !window_->Destroyed()) window_->Events().ScaleChanged(scale);
+}
 
 void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }

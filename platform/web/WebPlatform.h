@@ -1,6 +1,7 @@
 // The platform in a browser page: the window is the page's canvas, the error box an in-page modal
-// dialog, the shell a new tab, the resources compiled into the program. The browser's loop never
-// blocks: Run returns at once, and the page keeps the program alive between its events.
+// dialog, the shell a new tab, the resources compiled into the program but for the pictures for
+// twice the density, which the page fetches where it draws them. The browser's loop never blocks:
+// Run returns at once, and the page keeps the program alive between its events.
 #pragma once
 
 #include <memory>
@@ -11,13 +12,16 @@
 
 class TWebPlatform : public TPlatform {
  public:
-  // The page's viewport, in CSS pixels: the screen that the window is centred on.
-  TWebPlatform(int viewportWidth, int viewportHeight);
+  // The page's viewport, in the canvas's pixels at `scale` of them to the layout's pixel: the
+  // screen that the window is centred on. `apart` is the store GRAFIKA@2X once the page has
+  // fetched it, empty until then.
+  TWebPlatform(int viewportWidth, int viewportHeight, double scale, const std::string& apart);
 
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return viewport_; }
+  double Scale() const override { return scale_; }
   TRect VirtualDesktop() const override { return viewport_; }
   // The page's dialog; it returns at once, and the page keeps every other input from the program
   // until OK.
@@ -31,8 +35,12 @@ class TWebPlatform : public TPlatform {
 
   // The window, while it stands.
   TWebWindow* Window() const { return window_; }
+  // The page draws the window at another scale now: its canvas is already that size.
+  void ScaleChanged(double scale);
 
  private:
   TRect viewport_;
+  double scale_;
+  const std::string& apart_;
   TWebWindow* window_ = nullptr;
 };

@@ -19,8 +19,11 @@
   let program = null;       // the running program's module
   let ending = false;       // the program has asked to end
   let minimised = false;
-  let bounds = { left: 0, top: 0, width: element.width, height: element.height };
-  let scale = 1;            // CSS pixels per pixel of the window, below 1 on a small screen
+  let place = { left: 0, top: 0 };  // the canvas's corner on the page, in CSS pixels
+  let layout = null;        // the window's size in its layout's pixels, from its first bounds
+  let fit = 1;              // CSS pixels per layout pixel: below 1 on a small screen
+  let density = devicePixelRatio;  // the canvas's pixels per layout pixel: the program draws at it
+  let densityWanted = density;
   let pressed = null;       // the pointer whose press the program holds
   let moving = null;        // the move of the window by a drag, while it lasts
   let over = false;         // the program has been told that the pointer is over the window
@@ -114,17 +117,62 @@
     page.lastPaint = performance.now();
   }
 
-  // ---- the window's place ----
+  // ---- the pictures for twice the density: fetched once, only where they are drawn ----
+  let apart = null;
+  let apartHanded = false;
+  // The program has them once this settles; without them (offline on a first visit, say) it
+  // resamples the pictures for 1.
+  function picturesApart() {
+    apart = apart ?? fetch('grafika-2x.bin')
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((bytes) => (bytes === null ? null : new Uint8Array(bytes)))
+      .catch(() => null);
+    return Promise.all([made, apart]).then(([module, bytes]) => {
+      if (bytes === null || apartHanded) return;
+      const at = module._web_pictures_apart(bytes.length);
+      module.HEAPU8.set(bytes, at);
+      apartHanded = true;
+    });
+  }
+
+  // ---- the window's place and density ----
+  // The canvas has the window's pixels at the density, one to each of the screen's.
+  function sizeCanvas() {
+    const width = Math.round(layout.width * density);
+    const height = Math.round(layout.height * density);
+    if (element.width !== width) element.width = width;
+    if (element.height !== height) element.height = height;
+  }
+  // The program draws for the screen's pixels: on a screen of another density, or shrunk to fit a
+  // small one, it draws again at that density rather than have the browser stretch its pixels.
+  function changeDensity(wanted) {
+    if (wanted === densityWanted) return;
+    densityWanted = wanted;
+    (wanted > 1 ? picturesApart() : Promise.resolve()).then(() => {
+      if (densityWanted !== wanted || program === null || ending) return;
+      density = wanted;
+      sizeCanvas();
+      program._web_scale_changed(density);
+      paint();
+    });
+  }
   function layOut() {
-    scale = Math.min(1, innerWidth / bounds.width, innerHeight / bounds.height);
-    const width = bounds.width * scale;
-    const height = bounds.height * scale;
-    bounds.left = Math.round(Math.max(0, Math.min(bounds.left, innerWidth - width)));
-    bounds.top = Math.round(Math.max(0, Math.min(bounds.top, innerHeight - height)));
-    element.style.left = bounds.left + 'px';
-    element.style.top = bounds.top + 'px';
+    if (layout === null) return;
+    fit = Math.min(1, innerWidth / layout.width, innerHeight / layout.height);
+    changeDensity(fit * devicePixelRatio);
+    const width = layout.width * fit;
+    const height = layout.height * fit;
+    place.left = Math.round(Math.max(0, Math.min(place.left, innerWidth - width)));
+    place.top = Math.round(Math.max(0, Math.min(place.top, innerHeight - height)));
+    element.style.left = place.left + 'px';
+    element.style.top = place.top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
+  }
+  // Zoom, or a move to a screen of another density.
+  function watchDensity() {
+    matchMedia('(resolution: ' + devicePixelRatio + 'dppx)')
+      .addEventListener('change', () => { layOut(); watchDensity(); }, { once: true });
   }
 
   // ---- what the program asks of the page (page-calls.js) ----
@@ -132,8 +180,11 @@
     canvas,
     painted: false,
     lastPaint: 0,
+    // In the canvas's pixels at the density that the program draws at.
     setBounds(left, top, width, height) {
-      bounds = { left, top, width, height };
+      layout = layout ?? { width: Math.round(width / density), height: Math.round(height / density) };
+      place = { left: left / devicePixelRatio, top: top / devicePixelRatio };
+      sizeCanvas();
       layOut();
     },
     show() {
@@ -149,7 +200,7 @@
     setCursor(hand) { element.style.cursor = hand ? 'pointer' : ''; },
     startMove() {
       moving = { id: current.pointerId, x: current.clientX, y: current.clientY,
-                 left: bounds.left, top: bounds.top };
+                 left: place.left, top: place.top };
       pressed = null;
     },
     minimise() {
@@ -173,14 +224,15 @@
   };
 
   // ---- the pointer ----
+  // In the canvas's pixels, which the program maps to its layout.
   function pointOf(event) {
     const rect = element.getBoundingClientRect();
-    return { x: Math.floor((event.clientX - rect.left) / scale),
-             y: Math.floor((event.clientY - rect.top) / scale) };
+    return { x: Math.floor((event.clientX - rect.left) * element.width / rect.width),
+             y: Math.floor((event.clientY - rect.top) * element.height / rect.height) };
   }
   // The cut-out is transparent, and takes no input: the page beneath has it.
   function opaqueAt(point) {
-    if (point.x < 0 || point.y < 0 || point.x >= bounds.width || point.y >= bounds.height) return false;
+    if (point.x < 0 || point.y < 0 || point.x >= element.width || point.y >= element.height) return false;
     return context.getImageData(point.x, point.y, 1, 1).data[3] !== 0;
   }
   function secondPress(event, point) {
@@ -228,8 +280,8 @@
 
   element.addEventListener('pointermove', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
-      bounds.left = moving.left + event.clientX - moving.x;
-      bounds.top = moving.top + event.clientY - moving.y;
+      place.left = moving.left + event.clientX - moving.x;
+      place.top = moving.top + event.clientY - moving.y;
       layOut();
       return;
     }
@@ -325,9 +377,12 @@
     moving = null;
     lastPress = null;
     made = made ?? Rachmistrzyk({ page });
-    made.then((module) => {
+    // Above 1 the program starts with its pictures for twice the density.
+    densityWanted = density;
+    Promise.all([made, density > 1 ? picturesApart() : null]).then(([module]) => {
       program = module;
-      if (program._web_start(innerWidth, innerHeight) !== 0) {
+      if (program._web_start(Math.round(innerWidth * density), Math.round(innerHeight * density),
+                             density) !== 0) {
         page.quit();
         return;
       }
@@ -341,6 +396,7 @@
   });
 
   addEventListener('resize', layOut);
+  watchDensity();
   // Offline after the first visit: the service worker keeps the page's files.
   addEventListener('load', () => {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs formc (the command given as arguments) on the sample description: compiling, dumping and
-# compiling the dump again give the same bytes; the layout lists the components' rectangles; bad
-# input fails with status 1 and a message.
+# compiling the dump again give the same bytes; the layout lists the components' rectangles; items
+# taken apart leave the rest as it was; bad input fails with status 1 and a message.
 set -u
 sample=$(dirname "$0")/formc-sample
 work=$(mktemp -d)
@@ -29,6 +29,29 @@ file=$work/first.bin
 [ "$(layout "$@")" = "$expected" ] || fail "the binary's layout is '$(layout "$@")', not '$expected'"
 sed 's/payload.bin/missing.bin/' "$sample/sample.txt" >"$work/no-file.txt"
 "$@" layout "$work/no-file.txt" >/dev/null || fail "the layout of a text whose file is missing"
+
+# Items taken apart: the description without them, and their component with them alone.
+store() {
+  printf 'object Main: TForm\n  Caption = %s\n  object Store: TStore\n    Left = 1\n    Items = <' "'x'"
+  for name in "$@"; do printf '\n      item\n        Name = %s\n      end' "'$name'"; done
+  printf '>\n  end\nend\n'
+}
+store menu menu@2x min0 min0@2x >"$work/store.txt"
+store menu min0 >"$work/kept.txt"
+printf 'object Store: TStore\n  Items = <\n    item\n      Name = %s\n    end\n    item\n      Name = %s\n    end>\nend\n' \
+  "'menu@2x'" "'min0@2x'" >"$work/apart.txt"
+"$@" compile "$work/store.txt" "$work/store.bin" || fail "compiling the store"
+"$@" apart "$work/store.bin" @2x "$work/kept.bin" "$work/apart.bin" || fail "taking the items apart"
+for part in kept apart; do
+  "$@" compile "$work/$part.txt" "$work/$part-expected.bin" || fail "compiling the $part text"
+  cmp -s "$work/$part.bin" "$work/$part-expected.bin" ||
+    fail "the $part part is: $("$@" dump "$work/$part.bin" | tr '\n' ' ')"
+done
+"$@" apart "$work/store.bin" @3x "$work/kept.bin" "$work/apart.bin" 2>"$work/message"
+[ $? -eq 1 ] && grep -q "no items named \*@3x" "$work/message" ||
+  fail "no message for nothing to take apart: $(cat "$work/message")"
+"$@" apart "$work/store.bin" @2x "$work/kept.bin" 2>/dev/null
+[ $? -eq 2 ] || fail "apart without its fourth argument did not give status 2"
 
 printf 'object T\n  P = [a b]\nend\n' >"$work/bad.txt"
 "$@" compile "$work/bad.txt" "$work/bad.bin" 2>"$work/message"

@@ -14,9 +14,11 @@ const TYPES = {
 };
 
 // Serves `folder` on a free port of 127.0.0.1 (or `port`), and beside it the pages of `extra`, a
-// map from a path to an HTML text; resolves to { url, close() }. close() ends every open
-// connection too, so that the page finds no server at all.
+// map from a path to an HTML text; resolves to { url, close(), served }: served lists the files
+// of the folder answered, each its path once per answer. close() ends every open connection too,
+// so that the page finds no server at all.
 export async function serve(folder, port = 0, extra = {}) {
+  const served = [];
   const root = resolve(folder);
   const sockets = new Set();
   const server = createServer(async (request, response) => {
@@ -34,6 +36,7 @@ export async function serve(folder, port = 0, extra = {}) {
     }
     try {
       const body = await readFile(file);
+      served.push(file.slice(root.length + 1));
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
@@ -50,6 +53,7 @@ export async function serve(folder, port = 0, extra = {}) {
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    served,
     close: () => new Promise((resolve) => {
       server.close(resolve);
       for (const socket of sockets) socket.destroy();

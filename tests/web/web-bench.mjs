@@ -1,13 +1,14 @@
 // The web page's weight and speed, as ratios to their goals (not a test: it fails only when it
 // cannot measure):
-//   - every file of the page's folder gzipped, against 300 KB;
+//   - what a visit really fetches, each file gzipped once, at device scale 1 against 300 KB and at
+//     2 against 450 KB: the page, its module, and what its service worker keeps;
 //   - from navigation to the first painted calculator, against a blank page with a canvas of the
 //     same size painted once, same browser and server, in alternating runs, each in a fresh
 //     context (nothing cached, no service worker);
-//   - a key click, from the release's event to the end of the display's repaint, against a frame
-//     of 16 ms.
+//   - a key click, from the release's event to the end of the display's repaint, at device
+//     scales 1, 2 and 3, against a frame of 16 ms.
 //   node web-bench.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT [RUNS]
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchChromium } from './Browser.mjs';
@@ -18,16 +19,38 @@ const [folder, modules, formc, description, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 20);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-console.log('== page weight: each file of the page gzipped (level 9)');
-let weight = 0;
-for (const name of readdirSync(folder).sort()) {
-  const bytes = readFileSync(join(folder, name));
-  const packed = gzipSync(bytes, { level: 9 }).length;
-  weight += packed;
-  console.log(`${name.padEnd(24)}${String(bytes.length).padStart(10)}${String(packed).padStart(10)}`);
+// A first visit at the device scale, to its first paint and the service worker's files kept: the
+// files that the server answered.
+async function visit(browser, scale) {
+  const server = await serve(folder);
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    await new Promise((done) => setTimeout(done, 500));
+  });
+  await context.close();
+  await server.close();
+  return server.served;
 }
-console.log(`${'all'.padEnd(24)}${''.padStart(10)}${String(weight).padStart(10)}` +
-            `   ${(weight / 1024).toFixed(1)} KB, ${(weight / (300 * 1024)).toFixed(2)} of the goal of 300 KB`);
+async function weigh(browser, scale, goal) {
+  const served = await visit(browser, scale);
+  const files = [...new Set(served)].sort();
+  console.log(`== page weight at device scale ${scale}: each file fetched gzipped (level 9), ` +
+              `${served.length} answers in all`);
+  let weight = 0;
+  for (const name of files) {
+    const bytes = readFileSync(join(folder, name));
+    const packed = gzipSync(bytes, { level: 9 }).length;
+    weight += packed;
+    console.log(`${name.padEnd(24)}${String(bytes.length).padStart(10)}${String(packed).padStart(10)}`);
+  }
+  console.log(`${'all'.padEnd(24)}${''.padStart(10)}${String(weight).padStart(10)}` +
+              `   ${(weight / 1024).toFixed(1)} KB, ${(weight / (goal * 1024)).toFixed(2)} of the goal of ${goal} KB`);
+  console.log();
+}
 
 const BLANK = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head><body>
 <canvas id="c" width="430" height="561"></canvas><script>
@@ -41,6 +64,8 @@ requestAnimationFrame(() => {
 const server = await serve(folder, 0, { '/blank.html': BLANK });
 const browser = await launchChromium(modules);
 try {
+  await weigh(browser, 1, 300);
+  await weigh(browser, 2, 450);
   async function firstPaint(url) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
     const page = await context.newPage();
@@ -63,32 +88,34 @@ try {
   console.log(`Rachmistrzyk             ${median(ours).toFixed(1).padStart(8)} ms` +
               `   ${(median(ours) / median(blank)).toFixed(2)} x the blank page`);
 
-  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted);
-  await page.evaluate(() => {
-    addEventListener('pointerup', (event) => { window.released = event.timeStamp; }, true);
-  });
-  const box = await page.locator('#window').boundingBox();
   const { place, keys } = readLayout(formc, description);
   const clicked = ['2', '3', '+-', 'C'].map((token) => centreOf(place[keys[token]]));
-  const delays = [];
-  for (let click = 0; click < 40; ++click) {
-    const { x, y } = clicked[click % clicked.length];
-    await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
-    delays.push(await page.evaluate(() => new Promise((done) => {
-      const wait = () => (window.rachmistrzyk.lastPaint > window.released
-        ? done(window.rachmistrzyk.lastPaint - window.released) : requestAnimationFrame(wait));
-      wait();
-    })));
+  for (const scale of [1, 2, 3]) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted);
+    await page.evaluate(() => {
+      addEventListener('pointerup', (event) => { window.released = event.timeStamp; }, true);
+    });
+    const box = await page.locator('#window').boundingBox();
+    const delays = [];
+    for (let click = 0; click < 40; ++click) {
+      const { x, y } = clicked[click % clicked.length];
+      await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
+      delays.push(await page.evaluate(() => new Promise((done) => {
+        const wait = () => (window.rachmistrzyk.lastPaint > window.released
+          ? done(window.rachmistrzyk.lastPaint - window.released) : requestAnimationFrame(wait));
+        wait();
+      })));
+    }
+    await context.close();
+    console.log();
+    console.log(`== a key click to the repainted display at device scale ${scale}: from the release to the`);
+    console.log(`   end of the paint, ${delays.length} clicks (goal: within one frame, 16 ms)`);
+    console.log(`median ${median(delays).toFixed(1)} ms, slowest ${Math.max(...delays).toFixed(1)} ms` +
+                `   ${(median(delays) / 16).toFixed(2)} of a frame`);
   }
-  await context.close();
-  console.log();
-  console.log('== a key click to the repainted display: from the release to the end of the paint,');
-  console.log(`   ${delays.length} clicks (goal: within one frame, 16 ms)`);
-  console.log(`median ${median(delays).toFixed(1)} ms, slowest ${Math.max(...delays).toFixed(1)} ms` +
-              `   ${(median(delays) / 16).toFixed(2)} of a frame`);
 } finally {
   await browser.close();
   await server.close();

@@ -2,8 +2,9 @@
 // touch in a touch context) at the keys' centres as the window description places them, the
 // display read from the live region and compared by pixels with the expected text typed alone,
 // the error box, the round buttons' looks, drag, minimise, close and start again, the web link,
-// the cut-out, how the display lays out long numbers, a small screen, and a reload with the
-// server stopped. Nothing leaves the machine: every request outside the test's own server is
+// the cut-out, how the display lays out long numbers, a small screen, the screen's density (the
+// tables again at device scales 2 and 3, the canvas drawn for the screen's pixels, a change of
+// density while it runs), and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
 // refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
@@ -185,13 +186,25 @@ async function tables(page, sequences, typeToken) {
 // cut at the display's edges (its outermost pixels are as with the short ‹0›), two lines of ink for
 // a result too wide for one, and of a typed number longer than two lines its last two, which the
 // same digits from the second line on, typed alone, make too.
-// The skin's picture under the display, from its 24-bit bottom-up bitmap: [r, g, b] by x and y.
-const SKIN = readFileSync(join(dirname(description), 'skin', 'okno.bmp'));
-function skinAt(x, y) {
-  const width = SKIN.readInt32LE(18);
+// A skin picture, from its 24-bit bottom-up bitmap: its size, and [r, g, b] by x and y.
+function readSkin(name) {
+  const file = readFileSync(join(dirname(description), 'skin', name));
+  const width = file.readInt32LE(18);
+  const height = file.readInt32LE(22);
   const row = Math.ceil((width * 3) / 4) * 4;
-  const at = SKIN.readUInt32LE(10) + (SKIN.readInt32LE(22) - 1 - y) * row + x * 3;
-  return [SKIN[at + 2], SKIN[at + 1], SKIN[at]];
+  return {
+    width,
+    height,
+    at(x, y) {
+      const at = file.readUInt32LE(10) + (height - 1 - y) * row + x * 3;
+      return [file[at + 2], file[at + 1], file[at]];
+    },
+  };
+}
+// The skin's picture under the display.
+const SKIN = readSkin('okno.bmp');
+function skinAt(x, y) {
+  return SKIN.at(x, y);
 }
 // The display's outermost pixels, as one text.
 function edgesOf(picture) {
@@ -525,6 +538,67 @@ async function offline(browser) {
   await context.close();
 }
 
+// The canvas as the page has it: its size and its pixels, [r, g, b, a] by x and y.
+async function canvasPicture(page) {
+  await frame(page);
+  const { css, png } = await page.evaluate(() => {
+    const canvas = document.getElementById('window');
+    return { css: canvas.getBoundingClientRect().width, png: canvas.toDataURL('image/png') };
+  });
+  return { ...readPng(Buffer.from(png.slice(png.indexOf(',') + 1), 'base64')), css };
+}
+// How many pixels of the canvas differ from the skin drawn for twice the density, outside the
+// rectangles where the texts are drawn; the cut-out transparent where the skin has the key colour.
+const SKIN_TWICE = readSkin('okno_2x.bmp');
+function differingFromTwice(picture) {
+  const texts = ['Calc', 'Label1', 'Label2'].map((name) => place[name]);
+  const inText = (x, y) => texts.some((p) => x >= 2 * p.left && x < 2 * (p.left + p.width) &&
+                                             y >= 2 * p.top && y < 2 * (p.top + p.height));
+  let differing = 0;
+  for (let y = 0; y < SKIN_TWICE.height; ++y) {
+    for (let x = 0; x < SKIN_TWICE.width; ++x) {
+      if (inText(x, y)) continue;
+      const skin = SKIN_TWICE.at(x, y);
+      const shown = picture.at(x, y);
+      const keyed = skin.every((v, i) => v === KEY_COLOUR[i]);
+      differing += keyed ? shown[3] !== 0 : shown[3] !== 255 || skin.some((v, i) => v !== shown[i]);
+    }
+  }
+  return differing;
+}
+// The canvas has the screen's pixels: its CSS size times the device's scale, the program drawing
+// at that scale; the pictures for twice the density are fetched only where they are drawn, and at
+// 2 the canvas is that skin wherever no text is drawn. The keys work.
+async function density(page, scale, fetched) {
+  const picture = await canvasPicture(page);
+  check(picture.width === Math.round(430 * scale) && picture.height === Math.round(561 * scale) &&
+        picture.css === 430,
+        `at device scale ${scale} the canvas is ${picture.width} x ${picture.height} shown ${picture.css} wide`);
+  const twice = fetched.filter((url) => url.endsWith('/grafika-2x.bin')).length;
+  check(twice === (scale > 1 ? 1 : 0), `at device scale ${scale} the pictures for twice were fetched ${twice} times`);
+  if (scale === 2) {
+    const differing = differingFromTwice(picture);
+    check(differing === 0, `at device scale 2 the canvas differs from the skin drawn for it in ${differing} pixels`);
+  }
+  await press(page, ['1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `at device scale ${scale} 1 2 + 3 = shows '${await display(page)}'`);
+}
+// Zoom or a move to another screen: the program draws again at the new density, and keeps its
+// state.
+async function densityChange(page) {
+  await press(page, ['7']);
+  const cdp = await page.context().newCDPSession(page);
+  // Headless Chromium looks at the density again only when the viewport changes too.
+  await cdp.send('Emulation.setDeviceMetricsOverride',
+                 { width: VIEWPORT.width - 1, height: VIEWPORT.height, deviceScaleFactor: 2, mobile: false });
+  await page.waitForFunction(() => document.getElementById('window').width === 860, null, { timeout: 5000 });
+  await moveTo(page, NECK);
+  const differing = differingFromTwice(await canvasPicture(page));
+  check(differing === 0, `after the change to 2 the canvas differs from the skin drawn for it in ${differing} pixels`);
+  await press(page, ['8']);
+  check(await display(page) === '78', `after the change of density the display shows '${await display(page)}'`);
+}
+
 // ---- the run ----
 const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
 const server = await serve(folder);
@@ -576,6 +650,22 @@ try {
   refused.length = 0;
   await run('web link', {}, (page, context) => webLink(page, context, refused));
   await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
+  for (const scale of [1, 2, 3]) {
+    const fetched = [];
+    await run(`density ${scale}`, { deviceScaleFactor: scale }, async (page) => {
+      page.on('request', (request) => fetched.push(request.url()));
+      await page.reload();
+      await ready(page);
+      await density(page, scale, fetched);
+    });
+  }
+  await run('density change', {}, densityChange);
+  for (const scale of [2, 3]) {
+    await run(`tables by mouse at device scale ${scale}`, { deviceScaleFactor: scale },
+              (page) => tables(page, sequences, clickToken));
+    await run(`tables by touch at device scale ${scale}`, { deviceScaleFactor: scale, hasTouch: true },
+              (page) => tables(page, sequences.filter((s) => s.length < 30).slice(0, 12), tapToken));
+  }
   scenario = 'offline';
   await offline(browser);
   console.log('web: offline');

@@ -1,6 +1,8 @@
 // formc: compiles the text form of a window description into its binary form, dumps a binary
-// description as text, and lists where a description puts its components (and which are the
-// calculator's keys).
+// description as text, lists where a description puts its components (and which are the
+// calculator's keys), and takes stored items apart from a description, for a page that fetches
+// them only where they are drawn.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,6 +31,39 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   if (!file.flush()) throw std::runtime_error("cannot write the file " + path);
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Takes out of the description's components every collection item whose Name ends in `suffix`,
+// and gives them as the description of the one component that held them: its class, its name and
+// that collection alone.
+ObjectDescription TakeApart(ObjectDescription& description, const std::string& suffix) {
+  std::optional<ObjectDescription> apart;
+  for (ObjectDescription& child : description.children) {
+    for (PropertyEntry& property : child.properties) {
+      if (property.value.kind != Value::Kind::Collection) continue;
+      std::vector<std::vector<PropertyEntry>> kept;
+      std::vector<std::vector<PropertyEntry>> taken;
+      for (std::vector<PropertyEntry>& item : property.value.items) {
+        const auto name = std::find_if(item.begin(), item.end(), [](const PropertyEntry& entry) {
+          return entry.name == "Name" && entry.value.kind == Value::Kind::String;
+        });
+        (name != item.end() && EndsWith(name->value.text, suffix) ? taken : kept)
+            .push_back(std::move(item));
+      }
+      property.value.items = std::move(kept);
+      if (taken.empty()) continue;
+      if (apart) throw std::runtime_error("items named *" + suffix + " in more than one place");
+      Value items = Value::OfCollection(std::move(taken));
+      apart =
+          ObjectDescription{child.className, child.name, {{property.name, std::move(items)}}, {}};
+    }
+  }
+  if (!apart) throw std::runtime_error("no items named *" + suffix);
+  return *apart;
+}
+
 int Usage() {
   std::cerr << "usage: formc compile TEXT BINARY [FILES]  (text form to binary form; binary data\n"
                "                                          of 'file' taken from FILES, else from\n"
@@ -38,7 +73,11 @@ int Usage() {
                "       formc layout TEXT|BINARY           (each component: name left top width\n"
                "                                          height, in pixels, and for a key of\n"
                "                                          the calculator its token; files not\n"
-               "                                          read)\n";
+               "                                          read)\n"
+               "       formc apart BINARY SUFFIX KEPT APART  (the items named *SUFFIX out of the\n"
+               "                                          description: KEPT is it without them,\n"
+               "                                          APART the one component that held them\n"
+               "                                          with them alone)\n";
   return 2;
 }
 
@@ -70,6 +109,13 @@ int main(int argc, char** argv) {
         }
         std::cout << '\n';
       }
+      return 0;
+    }
+    if (command == "apart" && argc == 6) {
+      ObjectDescription description = ParseDescription(ReadFile(input));
+      const ObjectDescription apart = TakeApart(description, argv[3]);
+      WriteFile(argv[4], EncodeDescription(description));
+      WriteFile(argv[5], EncodeDescription(apart));
       return 0;
     }
     if (command == "dump" && (argc == 3 || argc == 4)) {

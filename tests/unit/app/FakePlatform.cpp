@@ -46,9 +46,12 @@ std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::strin
 }
 
 std::string FakePlatform::Resource(const std::string& name) {
-  if (name != "TZYRAFKOWO") return "";
-  std::ifstream file(WINDOW_DESCRIPTION, std::ios::binary);
+  const std::string file = name == "TZYRAFKOWO"   ? descriptionFile
+                           : name == "GRAFIKA@2X" ? apartFile
+                                                  : std::string();
+  if (file.empty()) return "";
+  std::ifstream stream(file, std::ios::binary);
   std::ostringstream bytes;
-  bytes << file.rdbuf();
+  bytes << stream.rdbuf();
   return bytes.str();
 }

@@ -109,6 +109,10 @@ class FakePlatform : public TPlatform {
   }
 
   double scale = 1.0;  // the screen's density
+  // Where the resources come from: the window description, and the pictures for twice the
+  // density when a shell keeps them apart (none unless given).
+  std::string descriptionFile = WINDOW_DESCRIPTION;
+  std::string apartFile;
   FakeWindowLog window;
   TWindowEvents* events = nullptr;
   std::vector<std::string> errorBoxes;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -412,6 +414,45 @@ TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
   canvas = Painted();
   EXPECT_EQ(canvas.Pixel(200, 300), Window().Tlo->Picture().Pixel(200, 300));
   EXPECT_EQ(canvas.texts.at(2).font.Height, 21);
+}
+
+// A shell that keeps the pictures for twice the density apart gives them when it has them: until
+// then the window is resampled from the skin for 1, after that it shows the skin drawn for 2.
+class MainWindowWithPicturesApart : public MainWindow {
+ protected:
+  void SetUp() override {
+    platform.descriptionFile = WEB_DESCRIPTION "/TZyrafkowo.bin";
+    MainWindow::SetUp();
+  }
+};
+
+TEST_F(MainWindowWithPicturesApart, ShowsTheSkinForTwiceOnceTheShellHasIt) {
+  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);
+  Events().ScaleChanged(2.0);
+  const TBitmap skin = [] {
+    std::ifstream file(SKIN_FOLDER "/okno_2x.bmp", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    TMemoryStream stream;
+    stream.Write(bytes.data(), bytes.size());
+    stream.SetPosition(0);
+    TBitmap picture;
+    picture.LoadFromStream(stream);
+    return picture;
+  }();
+  const auto differing = [&] {
+    const FakeCanvas canvas = Painted();
+    int count = 0;
+    for (int y = 0; y < skin.Height(); ++y) {
+      for (int x = 0; x < skin.Width(); ++x) count += canvas.Pixel(x, y) != skin.Pixel(x, y);
+    }
+    return count;
+  };
+  EXPECT_GT(differing(), 10000);
+  platform.apartFile = WEB_DESCRIPTION "/grafika-2x.bin";
+  Events().ScaleChanged(1.0);
+  Events().ScaleChanged(2.0);
+  EXPECT_EQ(differing(), 0);
+  EXPECT_TRUE(platform.errorBoxes.empty());
 }
 
 }  // namespace
