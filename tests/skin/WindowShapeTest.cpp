@@ -1,5 +1,6 @@
-// The window's shape in okno.bmp: cut out with the key colour alone, a third of the picture,
-// spanning exactly its rectangle, with no holes and in one piece; no colour near the key colour.
+// The window's shape in okno.bmp (and at twice the density): cut out with the key colour alone, a
+// third of the picture, spanning exactly its rectangle, with no holes and in one piece; no colour
+// near the key colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@ class SkinBitmapColoursTest : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(SkinPictures, SkinBitmapColoursTest,
                          testing::Values("okno.bmp", "min_0.bmp", "min_1.bmp", "zam_0.bmp",
-                                         "zam_1.bmp", "Liczmanek.ico"));
+                                         "zam_1.bmp", "Liczmanek.ico", "okno_2x.bmp",
+                                         "min_0_2x.bmp", "min_1_2x.bmp", "zam_0_2x.bmp",
+                                         "zam_1_2x.bmp"));
 
 TEST_P(SkinBitmapColoursTest, EveryPixelIsTheKeyColourOrPlainlyAnotherColour) {
   const Picture& picture = SkinPicture(GetParam());
@@ -82,8 +85,13 @@ std::vector<bool> Flood(const Picture& picture, const std::vector<int>& seeds, b
   return reached;
 }
 
-TEST(WindowShape, KeyColourOnlyOutsideTheShapeNoHoles) {
-  const Picture& window = SkinPicture("okno.bmp");
+// The window's picture, and the same drawn for twice the density.
+class WindowShapes : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(BothDensities, WindowShapes, testing::Values("okno.bmp", "okno_2x.bmp"));
+
+TEST_P(WindowShapes, KeyColourOnlyOutsideTheShapeNoHoles) {
+  const Picture& window = SkinPicture(GetParam());
   std::vector<int> border;
   for (int x = 0; x < window.width; ++x) {
     border.push_back(x);
@@ -101,10 +109,11 @@ TEST(WindowShape, KeyColourOnlyOutsideTheShapeNoHoles) {
   EXPECT_EQ(enclosed, 0);
 }
 
-TEST(WindowShape, ShapeIsOnePiece) {
-  const Picture& window = SkinPicture("okno.bmp");
+TEST_P(WindowShapes, ShapeIsOnePiece) {
+  const Picture& window = SkinPicture(GetParam());
   // The middle of the display lies inside the shape.
-  const int middle = 220 * window.width + 208;
+  const int scale = window.width / 430;
+  const int middle = 220 * scale * window.width + 208 * scale;
   ASSERT_FALSE(IsKey(window.pixels[middle]));
   const std::vector<bool> piece = Flood(window, {middle}, false);
   int apart = 0;
@@ -114,10 +123,10 @@ TEST(WindowShape, ShapeIsOnePiece) {
   EXPECT_EQ(apart, 0);
 }
 
-TEST(WindowShape, EdgeOfTheShapeIsDarkOutline) {
+TEST_P(WindowShapes, EdgeOfTheShapeIsDarkOutline) {
   // Every shape pixel beside the cut-out is dark: the outline is drawn against the shape's own
   // colours, never blended with the key colour.
-  const Picture& window = SkinPicture("okno.bmp");
+  const Picture& window = SkinPicture(GetParam());
   int edgePixels = 0, lightEdgePixels = 0;
   for (int y = 1; y + 1 < window.height; ++y) {
     for (int x = 1; x + 1 < window.width; ++x) {
