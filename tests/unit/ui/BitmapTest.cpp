@@ -1,10 +1,13 @@
-// Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused.
+// Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused; a
+// picture control's picture for twice the density, twice the size or refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ui/Bitmap.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -108,5 +111,17 @@ const BadCase BadCases[] = {
     {"pixels elsewhere", Patched(Good, 10, 1000, 4), "pixels beyond the end of the file"},
 };
 INSTANTIATE_TEST_SUITE_P(Bitmap, RefusesBitmap, testing::ValuesIn(BadCases));
+
+TEST(PictureAtTwiceTheDensity, IsTwiceThePicturesSizeOrRefused) {
+  TImage image(nullptr);
+  TMemoryStream picture = StreamOf(BitmapFile(3, 2, 24));
+  image.LoadPicture(picture);
+  for (const auto& [width, height] : {std::pair{6, 3}, std::pair{3, 2}, std::pair{5, 4}}) {
+    TMemoryStream twice = StreamOf(BitmapFile(width, height, 24));
+    EXPECT_THROW(image.LoadPictureAtTwice(twice), EInvalidGraphic) << width << " x " << height;
+  }
+  TMemoryStream twice = StreamOf(BitmapFile(6, 4, 32));
+  EXPECT_NO_THROW(image.LoadPictureAtTwice(twice));
+}
 
 }  // namespace
