@@ -156,12 +156,28 @@
       paint();
     });
   }
+  // On a touch screen the window fills the screen, up as well as down, keeping its proportions and
+  // a margin, and stays in the middle when the screen turns; elsewhere it is at most its own size,
+  // as a window is.
+  const touchScreen = matchMedia('(pointer: coarse)');
+  const TOUCH_MARGIN = 16;
+  let centredFor = null;  // the fit that the window was last put in the middle for
   function layOut() {
     if (layout === null) return;
-    fit = Math.min(1, innerWidth / layout.width, innerHeight / layout.height);
+    const filling = touchScreen.matches;
+    // A screen too small for the margin has a smaller one.
+    const margin = filling ? Math.min(TOUCH_MARGIN, innerWidth / 8, innerHeight / 8) : 0;
+    const room = Math.min((innerWidth - 2 * margin) / layout.width,
+                          (innerHeight - 2 * margin) / layout.height);
+    fit = filling ? room : Math.min(1, room);
     changeDensity(fit * devicePixelRatio);
     const width = layout.width * fit;
     const height = layout.height * fit;
+    if (filling && fit !== centredFor) {
+      place.left = (innerWidth - width) / 2;
+      place.top = (innerHeight - height) / 2;
+      centredFor = fit;
+    }
     place.left = Math.round(Math.max(0, Math.min(place.left, innerWidth - width)));
     place.top = Math.round(Math.max(0, Math.min(place.top, innerHeight - height)));
     element.style.left = place.left + 'px';
@@ -184,6 +200,7 @@
     setBounds(left, top, width, height) {
       layout = layout ?? { width: Math.round(width / density), height: Math.round(height / density) };
       place = { left: left / devicePixelRatio, top: top / devicePixelRatio };
+      centredFor = null;
       sizeCanvas();
       layOut();
     },

@@ -498,6 +498,23 @@ async function smallScreen(page) {
   check(await display(page) === '45', `on a small screen taps on 4 5 show '${await display(page)}'`);
 }
 
+// On a tablet the window fills the screen with a margin, keeping its proportions, in the middle,
+// and fills it again when the tablet turns; the taps land on the keys.
+async function tablet(page) {
+  for (const [width, height] of [[1024, 768], [768, 1024]]) {
+    await page.setViewportSize({ width, height });
+    await frame(page);
+    const b = await box(page);
+    const fit = Math.min((width - 32) / 430, (height - 32) / 561);
+    const near = (a, e) => Math.abs(a - e) <= 1;
+    check(near(b.width, 430 * fit) && near(b.height, 561 * fit) &&
+          near(b.x, (width - b.width) / 2) && near(b.y, (height - b.height) / 2),
+          `on a ${width} x ${height} tablet the window is ${JSON.stringify(b)}`);
+    await press(page, ['C', '1', '2', '+', '3', '='], tap);
+    check(await display(page) === '15', `on a ${width} x ${height} tablet taps on 1 2 + 3 = show '${await display(page)}'`);
+  }
+}
+
 // What installing as an app takes: a manifest that the page names, with its name, start, display
 // and the icons at 192 and 512 pixels, and a service worker that controls the page.
 async function installable(page) {
@@ -650,6 +667,7 @@ try {
   refused.length = 0;
   await run('web link', {}, (page, context) => webLink(page, context, refused));
   await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
+  await run('tablet', { viewport: { width: 1024, height: 768 }, hasTouch: true }, tablet);
   for (const scale of [1, 2, 3]) {
     const fetched = [];
     await run(`density ${scale}`, { deviceScaleFactor: scale }, async (page) => {
