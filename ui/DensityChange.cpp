@@ -1,7 +1,14 @@
 // A window that moves to a screen of another density.
 #include "ui/DensityChange.h"
 
+#include <cmath>
+
 double ScaleOfDpi(int dpi) { return static_cast<double>(dpi) / LayoutDpi; }
+
+int LengthAtDpi(int length, int dpi, int newDpi) {
+  const long layout = std::lround(length / ScaleOfDpi(dpi));
+  return static_cast<int>(std::lround(layout * ScaleOfDpi(newDpi)));
+}
 
 void ChangeDensity(TNativeWindow& window, TWindowEvents& events, int dpi, const TRect& suggested) {
   window.SetBounds(suggested);

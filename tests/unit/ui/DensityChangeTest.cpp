@@ -1,7 +1,8 @@
 // A window brought onto a screen of another density: sized as the system suggests, then the form
-// told the scale, then repainted, in that order.
+// told the scale, then repainted, in that order; and the size it asks the system for there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,5 +76,49 @@ INSTANTIATE_TEST_SUITE_P(
         DensityCase{120, {0, -600, 538, 101}, {"bounds 0 -600 538 101", "scale 1.25", "repaint"}},
         DensityCase{96, {1920, 0, 2350, 561}, {"bounds 1920 0 2350 561", "scale 1", "repaint"}},
         DensityCase{288, {0, 0, 1290, 1683}, {"bounds 0 0 1290 1683", "scale 3", "repaint"}}));
+
+struct LengthCase {
+  int length;
+  int dpi;
+  int newDpi;
+  int expected;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* out) {
+  *out << c.length << " at " << c.dpi << " to " << c.newDpi << " dpi";
+}
+
+class LengthAtAnotherDensity : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthAtAnotherDensity, IsTheLayoutsLengthRoundedAgain) {
+  const LengthCase& c = GetParam();
+  EXPECT_EQ(LengthAtDpi(c.length, c.dpi, c.newDpi), c.expected);
+}
+
+// The window's 430 × 561 between densities, where scaling its length itself would be a pixel off
+// (842 × 192 / 144 is 1122.7; 538 × 144 / 120 is 645.6), and where it would not.
+INSTANTIATE_TEST_SUITE_P(
+    Window, LengthAtAnotherDensity,
+    testing::Values(LengthCase{842, 144, 192, 1122}, LengthCase{538, 120, 144, 645},
+                    LengthCase{645, 144, 192, 860}, LengthCase{561, 96, 144, 842},
+                    LengthCase{430, 96, 120, 538}, LengthCase{1122, 192, 144, 842},
+                    LengthCase{1122, 192, 96, 561}, LengthCase{701, 120, 96, 561}));
+
+// Every length of the layout up to twice the window's, at every pair of common densities, comes
+// out as the form scales it for the new density.
+TEST(LengthAtAnotherDensity, IsWhatTheFormPaintsForEveryLengthAndDensity) {
+  const int densities[] = {96, 120, 144, 168, 192, 240, 288};
+  const auto scaled = [](int layout, int dpi) {
+    return static_cast<int>(std::lround(layout * ScaleOfDpi(dpi)));
+  };
+  for (int layout = 0; layout <= 1122; ++layout) {
+    for (const int dpi : densities) {
+      for (const int newDpi : densities) {
+        ASSERT_EQ(LengthAtDpi(scaled(layout, dpi), dpi, newDpi), scaled(layout, newDpi))
+            << layout << " from " << dpi << " to " << newDpi << " dpi";
+      }
+    }
+  }
+}
 
 }  // namespace
