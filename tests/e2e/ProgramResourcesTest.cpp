@@ -104,7 +104,25 @@ TEST(ProgramResources, TheManifestAsksForCommonControls6AsTheInvoker) {
   EXPECT_NE(manifest.find("name=\"Zyrafkowo.Rachmistrzyk\" version=\"" PROJECT_VERSION "\""),
             std::string::npos);
   EXPECT_NE(manifest.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
-  EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
+}
+
+// A setting of the manifest's windowsSettings in its namespace, as the system reads it for this
+// process, which carries the program file's manifest; empty when the system finds none.
+std::wstring ManifestSetting(const wchar_t* schema, const wchar_t* name) {
+  wchar_t value[256] = {};
+  SIZE_T length = 0;
+  if (!QueryActCtxSettingsW(0, nullptr, schema, name, value, 256, &length)) return L"";
+  return value;
+}
+
+// Per-monitor awareness (its second version, else its first) where the system knows the newer
+// setting, Windows 10 1607 on; per-monitor on 8.1 and system-wide on Vista to 8 by the older one.
+TEST(ProgramResources, TheManifestDeclaresTheWindowAwareOfEachScreensDensity) {
+  EXPECT_EQ(
+      ManifestSetting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+      L"PerMonitorV2, PerMonitor");
+  EXPECT_EQ(ManifestSetting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+            L"true/pm");
 }
 
 TEST(ProgramResources, TheWindowDescriptionIsNamedAfterTheWindowClass) {
