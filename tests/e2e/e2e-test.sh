@@ -2,7 +2,8 @@
 # End-to-end tests of Liczmanek.exe under Wine on a private X display, driven as a person would:
 # real pointer input through the X server, screenshots of the screen, and the e2e driver for what
 # only Windows can see. Each scenario starts the program afresh. Arguments: the program, the driver.
-# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/.
+# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/ (those
+# of the window at each density in build/e2e/DPI/).
 set -u
 # Key names such as * are words here, not patterns of file names.
 set -f
