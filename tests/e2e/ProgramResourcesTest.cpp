@@ -1,5 +1,6 @@
 // The program file's resources as Windows itself reads them: the icon MAINICON, the version
-// record, the manifest and the window description TZYRAFKOWO, all in Polish.
+// record, the manifest, the window description TZYRAFKOWO and the pictures apart from it,
+// GRAFIKA2X, all in Polish.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,12 +127,19 @@ TEST(ProgramResources, TheManifestDeclaresTheWindowAwareOfEachScreensDensity) {
             L"true/pm");
 }
 
-TEST(ProgramResources, TheWindowDescriptionIsNamedAfterTheWindowClass) {
-  std::ifstream file(WINDOW_DESCRIPTION, std::ios::binary);
-  ASSERT_TRUE(file) << "cannot read " << WINDOW_DESCRIPTION;
-  std::ostringstream compiled;
-  compiled << file.rdbuf();
-  EXPECT_EQ(ResourceBytes(MAKEINTRESOURCEA(10), "TZYRAFKOWO"), compiled.str());
+// The window description named after the window class, and the pictures for twice the density
+// apart from it, named after their store.
+TEST(ProgramResources, TheWindowDescriptionAndThePicturesApart) {
+  const std::pair<const char*, const char*> resources[] = {
+      {"TZYRAFKOWO", PROGRAM_DESCRIPTION "/TZyrafkowo.bin"},
+      {"GRAFIKA2X", PROGRAM_DESCRIPTION "/grafika-2x.bin"}};
+  for (const auto& [name, path] : resources) {
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot read " << path;
+    std::ostringstream compiled;
+    compiled << file.rdbuf();
+    EXPECT_EQ(ResourceBytes(MAKEINTRESOURCEA(10), name), compiled.str()) << name;
+  }
 }
 
 }  // namespace
