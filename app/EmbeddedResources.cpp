@@ -3,10 +3,17 @@
 
 #include <string_view>
 
-// The compiled window description, generated from its binary form at build time.
+// The compiled window description and the pictures for twice the density apart from it, generated
+// from their binary forms at build time.
 extern const std::string_view WindowDescriptionBytes;
+#ifdef PICTURES_APART_EMBEDDED
+extern const std::string_view PicturesApartBytes;
+#endif
 
 std::string EmbeddedResource(const std::string& name) {
   if (name == "TZYRAFKOWO") return std::string(WindowDescriptionBytes);
+#ifdef PICTURES_APART_EMBEDDED
+  if (name == "GRAFIKA2X") return std::string(PicturesApartBytes);
+#endif
   return "";
 }

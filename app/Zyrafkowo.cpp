@@ -181,17 +181,15 @@ void TZyrafkowo::ShowSkinItemAtTwice(TImage& image, const std::string& name) {
 }
 
 TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
-  const std::string twiceName = name + "@2x";
-  if (TDaneItem* item = Grafika->FindItem(twiceName)) return item;
-  if (keptApart_ == nullptr && Host() != nullptr) {
+  if (picturesApart_ == nullptr && Host() != nullptr) {
     // Asked again until the shell has them: a page fetches them while it goes on drawing.
-    const std::string description = Host()->Platform().Resource("GRAFIKA@2X");
+    const std::string description = Host()->Platform().Resource("GRAFIKA2X");
     if (description.empty()) return nullptr;
     auto store = std::make_unique<TDane>(nullptr);
     ReadDescription(description, *store, Classes());
-    keptApart_ = std::move(store);
+    picturesApart_ = std::move(store);
   }
-  return keptApart_ != nullptr ? keptApart_->FindItem(twiceName) : nullptr;
+  return picturesApart_ != nullptr ? picturesApart_->FindItem(name + "@2x") : nullptr;
 }
 
 void TZyrafkowo::DensityChanged() {

@@ -73,15 +73,16 @@ class TZyrafkowo : public TForm {
  private:
   // Shows the store's item `name`, a bitmap file, in the picture control, with the item drawn
   // for twice the density, `name` followed by "@2x", where the form is drawn above scale 1 and
-  // the store has it.
+  // the program has it.
   void ShowSkinItem(TImage& image, const std::string& name);
   void ShowSkinItemAtTwice(TImage& image, const std::string& name);
-  // The store's item drawn for twice the density, or none. A shell may keep these items apart
-  // from the window description, as the store GRAFIKA@2X of their own, until they are needed.
+  // The store's item drawn for twice the density, or none. The programs carry these items apart
+  // from the window description, as the store GRAFIKA2X of their own, read when first needed, so
+  // that a window at scale 1 never reads them.
   TDaneItem* ItemAtTwice(const std::string& name);
 
   std::map<TImage*, std::string> shownItems_;  // what each picture control shows
-  std::unique_ptr<TDane> keptApart_;           // the items for twice the density, kept apart
+  std::unique_ptr<TDane> picturesApart_;       // the store GRAFIKA2X, once read
 };
 
 // The one main window.

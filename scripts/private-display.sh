@@ -1,16 +1,17 @@
 # Sourced by the scripts that run the program in a real window: a private X display and a Wine
 # server of its own, and their stopping, each by its process id or its prefix.
-#   start_private_display WORK  starts Xvfb (which picks a free display and tells it through
-#                               WORK/display) and exports DISPLAY
+#   start_private_display WORK [SIZE]  starts Xvfb (which picks a free display and tells it
+#                               through WORK/display) with a screen of SIZE, WIDTHxHEIGHT
+#                               (1280x1024 when not given), and exports DISPLAY
 #   stop_private_display        stops the program started as `pid`, the Wine server, and Xvfb
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 # Both may run under `set -e`; a display that does not come up is said, not silently passed over.
 start_private_display() {
-  local work=$1
+  local work=$1 size=${2:-1280x1024}
   # -noreset: the server keeps its state, the pointer's place included, while no client is
   # connected; otherwise a pointer moved before the program starts is back in the middle.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   wine_prefix >/dev/null
   # A Wine server left by an earlier program may have started its desktop without this display:

@@ -2,7 +2,8 @@
 # for conditions, the keys, pictures of the screen, and the program's start and end. The caller
 # sets `root` (the repository), `shots` (where pictures go) and `driver` (the e2e driver, for the
 # error box) and has an X display. The helpers also work under `set -e`: a check that fails says
-# so through `fail`.
+# so through `fail`. The caller may set `screen_dpi` to the density that Wine gives the program
+# (96 when not set): the window's places are then scaled as the program scales them.
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
@@ -36,14 +37,52 @@ if [ ${#place[@]} -eq 0 ]; then
   return 1
 fi
 
-# The point on the screen DX, DY from the centre of a component (0, 0 when not given).
-at() {
-  local left top width height
+# Sets the variable named NAME to a length of the layout on the screen at screen_dpi: scaled and
+# rounded half away from zero, as the program rounds each edge. Without a subshell: the keys'
+# places are worked out at every click.
+#   scale_into NAME LENGTH
+scale_into() {
+  local magnitude=$(($2 < 0 ? -$2 : $2))
+  printf -v "$1" %d $((($2 < 0 ? -1 : 1) * ((2 * magnitude * ${screen_dpi:-96} + 96) / 192)))
+}
+scaled() {
+  local length
+  scale_into length "$1"
+  echo "$length"
+}
+# A component's rectangle on the screen, "left top right bottom" in the window: its edges scaled.
+screen_edges() {
+  local left top width height right bottom
   read -r left top width height <<<"${place[$1]}"
-  echo $((X + left + width / 2 + ${2:-0})) $((Y + top + height / 2 + ${3:-0}))
+  scale_into right $((left + width))
+  scale_into bottom $((top + height))
+  scale_into left "$left"
+  scale_into top "$top"
+  echo "$left $top $right $bottom"
+}
+# The same as "left top width height".
+screen_place() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(screen_edges "$1")"
+  echo "$left $top $((right - left)) $((bottom - top))"
+}
+
+# The point on the screen DX, DY (in the layout's pixels) from the centre of a component (0, 0 when
+# not given).
+at() {
+  local left top right bottom dx dy
+  read -r left top right bottom <<<"$(screen_edges "$1")"
+  scale_into dx "${2:-0}"
+  scale_into dy "${3:-0}"
+  echo $((X + (left + right) / 2 + dx)) $((Y + (top + bottom) / 2 + dy))
 }
 # A point of the background picture that no control covers: the giraffe's neck.
-on_picture() { echo $((X + 70)) $((Y + 300)); }
+on_picture() {
+  local x y
+  scale_into x 70
+  scale_into y 300
+  echo $((X + x)) $((Y + y))
+}
 
 # Clicks the keys named, one after another; a name made of digits and commas only is typed key by
 # key. Each click follows the last at once: the program takes them in order.
@@ -65,7 +104,7 @@ region() {
 same_picture() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]; }
 
 # A picture of the component's region, saved as NAME.png.
-component_shot() { region "$1" ${place[$2]}; }
+component_shot() { region "$1" $(screen_place "$2"); }
 
 # The close button's region, and whether it shows as in the picture NAME or otherwise.
 close_button() { component_shot "$1" PkX; }

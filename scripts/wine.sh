@@ -3,6 +3,8 @@
 # prefix instead of the project's own, build/wine-prefix.
 #   wine_prefix          makes the prefix when it is missing and prints its path
 #   wine_run PROGRAM...  runs a Windows program (or a Wine tool) in the prefix
+#   wine_prefix_copy DPI COPY  makes COPY a copy of the prefix whose screens have DPI dots per
+#                        inch, and prints its path; stops the prefix's Wine server first
 #   wine_stop            stops the prefix's Wine server, and waits until it has gone
 
 wine_home=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -37,6 +39,24 @@ wine_prefix() {
     touch "$prefix/.complete"
   fi
   echo "$prefix"
+}
+
+wine_prefix_copy() {
+  local dpi=$1 copy=$2 prefix
+  prefix=$(wine_prefix) || return 1
+  # Copied with its registry as the server last saved it, not as it is in a running server.
+  wine_stop
+  rm -rf "$copy"
+  cp -a "$prefix" "$copy"
+  # Wine takes the screens' density from the user's LogPixels when a program starts.
+  if ! WINEPREFIX=$copy wine_env /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' \
+    /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1; then
+    echo "wine: could not set the density of the Wine prefix $copy (reg add failed)" >&2
+    return 1
+  fi
+  # Its server goes too: each program then starts one with the display it is started on.
+  WINEPREFIX=$copy wine_stop
+  echo "$copy"
 }
 
 wine_run() {

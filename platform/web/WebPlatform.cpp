@@ -26,7 +26,7 @@ void TWebPlatform::OpenAddress(const std::string& address) {
 }
 
 std::string TWebPlatform::Resource(const std::string& name) {
-  return name == "GRAFIKA@2X" ? apart_ : EmbeddedResource(name);
+  return name == "GRAFIKA2X" ? apart_ : EmbeddedResource(name);
 }
 
 void TWebPlatform::ScaleChanged(double scale) {

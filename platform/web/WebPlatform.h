@@ -13,7 +13,7 @@
 class TWebPlatform : public TPlatform {
  public:
   // The page's viewport, in the canvas's pixels at `scale` of them to the layout's pixel: the
-  // screen that the window is centred on. `apart` is the store GRAFIKA@2X once the page has
+  // screen that the window is centred on. `apart` is the store GRAFIKA2X once the page has
   // fetched it, empty until then.
   TWebPlatform(int viewportWidth, int viewportHeight, double scale, const std::string& apart);
 

@@ -6,18 +6,23 @@
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Window.h"
+#include "ui/DensityChange.h"
 
 void TWin32Platform::Initialize() { RestrictLibrarySearch(); }
 
 std::unique_ptr<TNativeWindow> TWin32Platform::CreateNativeWindow(const std::string& className,
                                                                   const std::string& caption,
                                                                   TWindowEvents& events) {
-  return std::make_unique<TWin32Window>(className, caption, events);
+  auto window = std::make_unique<TWin32Window>(className, caption, events);
+  lastWindow_ = window->Handle();
+  return window;
 }
 
 TRect TWin32Platform::PrimaryScreen() const {
   return TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
+
+double TWin32Platform::Scale() const { return ScaleOfDpi(WindowDpi(lastWindow_)); }
 
 TRect TWin32Platform::VirtualDesktop() const {
   const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);

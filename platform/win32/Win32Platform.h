@@ -2,6 +2,8 @@
 // system's error box, shell, resources and message loop.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 
@@ -15,10 +17,15 @@ class TWin32Platform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override;
+  // The density of the screen that the window made last is on.
+  double Scale() const override;
   TRect VirtualDesktop() const override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void OpenAddress(const std::string& address) override;
   std::string Resource(const std::string& name) override;
   int Run() override;
   void Quit(int exitCode) override;
+
+ private:
+  HWND lastWindow_ = nullptr;  // the window made last, for the density of its screen
 };

@@ -3,6 +3,7 @@
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/SystemFunction.h"
+#include "ui/DensityChange.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 constexpr WPARAM MoveByCaption = 0xF012;
 
 }  // namespace
+
+int WindowDpi(HWND window) {
+  // Looked up by name: older systems have one density for all screens, the screen context's.
+  using GetDpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto forWindow =
+      SystemFunction<GetDpiForWindow>(GetModuleHandleA("user32.dll"), "GetDpiForWindow");
+  if (forWindow != nullptr && window != nullptr) {
+    if (const UINT dpi = forWindow(window); dpi != 0) return static_cast<int>(dpi);
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : LayoutDpi;
+}
 
 TWin32Window::TWin32Window(const std::string& className, const std::string& caption,
                            TWindowEvents& events)
@@ -99,6 +114,24 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       events_.CloseQuery();
       return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // Asked before WM_DPICHANGED (Windows 10 1703 on), whose rectangle then has this size: the
+      // new density, and the window's size at the density it is still at, to be changed.
+      const int newDpi = static_cast<int>(wParam);
+      auto& size = *reinterpret_cast<SIZE*>(lParam);
+      const int dpi = WindowDpi(handle_);
+      size.cx = LengthAtDpi(size.cx, dpi, newDpi);
+      size.cy = LengthAtDpi(size.cy, dpi, newDpi);
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      // The new density in the low word (the same across as down), and the rectangle the system
+      // suggests for it.
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      ChangeDensity(*this, events_, LOWORD(wParam),
+                    TRect{suggested.left, suggested.top, suggested.right, suggested.bottom});
+      return 0;
+    }
     default:
       break;
   }

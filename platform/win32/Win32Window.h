@@ -8,10 +8,16 @@
 
 #include "ui/Platform.h"
 
+// The dots per inch of the screen that the window is on: the window's own where the system tells
+// it (Windows 10 1607 on), else the screen's. With a null window, the screen's.
+int WindowDpi(HWND window);
+
 class TWin32Window : public TNativeWindow {
  public:
   TWin32Window(const std::string& className, const std::string& caption, TWindowEvents& events);
   ~TWin32Window() override;
+
+  HWND Handle() const { return handle_; }
 
   void SetBounds(const TRect& bounds) override;
   void Show() override;

@@ -10,6 +10,10 @@
 //                              handles, GDI objects, USER objects
 //   fit FONT HEIGHT WIDTH TEXT prints how many characters of TEXT, from its start, fit WIDTH
 //                              pixels in that bold font of HEIGHT-pixel characters
+//   density CLASS CAPTION      prints the density of that window as the system gives it: its
+//                              dots per inch from GetDpiForWindow, its awareness (unaware, system,
+//                              per-monitor, per-monitor-v2), and the screen's dots per inch;
+//                              "none" for what this system lacks
 #include <windows.h>
 // After windows.h, whose types they use.
 #include <psapi.h>
@@ -91,6 +95,38 @@ int FittingCharacters(const char* face, int height, int width, const std::string
   return fitting;
 }
 
+// The user32 functions of the density, which older systems lack: looked up, not linked.
+template <typename F>
+F User32Function(const char* name) {
+  return reinterpret_cast<F>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+int PrintDensity(HWND window) {
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  using WindowContext = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
+  using ContextAwareness = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  using SameContexts = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
+  const auto dpi = User32Function<DpiForWindow>("GetDpiForWindow");
+  const auto context = User32Function<WindowContext>("GetWindowDpiAwarenessContext");
+  const auto awareness = User32Function<ContextAwareness>("GetAwarenessFromDpiAwarenessContext");
+  const auto same = User32Function<SameContexts>("AreDpiAwarenessContextsEqual");
+  const std::string windowDpi = dpi != nullptr ? std::to_string(dpi(window)) : "none";
+  std::string aware = "none";
+  if (context != nullptr && awareness != nullptr && same != nullptr) {
+    const DPI_AWARENESS_CONTEXT of = context(window);
+    static const char* const names[] = {"unaware", "system", "per-monitor"};
+    const int level = awareness(of);
+    aware = level < 0 || level > 2 ? "invalid" : names[level];
+    if (same(of, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) aware = "per-monitor-v2";
+  }
+  HDC screen = GetDC(nullptr);
+  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  std::printf("%s %s %d\n", windowDpi.c_str(), aware.c_str(), screenDpi);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +170,10 @@ int main(int argc, char** argv) {
     CloseHandle(process);
     return status;
   }
+  if (command == "density" && argc == 4) {
+    HWND window = FindWindowA(argv[2], argv[3]);
+    return window == nullptr ? 1 : PrintDensity(window);
+  }
   if (command == "running" && argc == 3) return ProcessRunning(argv[2]) ? 0 : 1;
   if (command == "fit" && argc == 6) {
     std::printf("%d\n",
@@ -143,6 +183,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: e2e-driver window|iconic|restore CLASS CAPTION | errorbox|press-ok CAPTION"
                " | module CLASS CAPTION DLL | resources CLASS CAPTION | running EXE"
-               " | fit FONT HEIGHT WIDTH TEXT\n");
+               " | fit FONT HEIGHT WIDTH TEXT | density CLASS CAPTION\n");
   return 2;
 }

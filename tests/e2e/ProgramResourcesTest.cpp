@@ -1,5 +1,6 @@
 // The program file's resources as Windows itself reads them: the icon MAINICON, the version
-// record, the manifest and the window description TZYRAFKOWO, all in Polish.
+// record, the manifest, the window description TZYRAFKOWO and the pictures apart from it,
+// GRAFIKA2X, all in Polish.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,15 +106,40 @@ TEST(ProgramResources, TheManifestAsksForCommonControls6AsTheInvoker) {
   EXPECT_NE(manifest.find("name=\"Zyrafkowo.Rachmistrzyk\" version=\"" PROJECT_VERSION "\""),
             std::string::npos);
   EXPECT_NE(manifest.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
-  EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
 }
 
-TEST(ProgramResources, TheWindowDescriptionIsNamedAfterTheWindowClass) {
-  std::ifstream file(WINDOW_DESCRIPTION, std::ios::binary);
-  ASSERT_TRUE(file) << "cannot read " << WINDOW_DESCRIPTION;
-  std::ostringstream compiled;
-  compiled << file.rdbuf();
-  EXPECT_EQ(ResourceBytes(MAKEINTRESOURCEA(10), "TZYRAFKOWO"), compiled.str());
+// A setting of the manifest's windowsSettings in its namespace, as the system reads it for this
+// process, which carries the program file's manifest; empty when the system finds none.
+std::wstring ManifestSetting(const wchar_t* schema, const wchar_t* name) {
+  wchar_t value[256] = {};
+  SIZE_T length = 0;
+  if (!QueryActCtxSettingsW(0, nullptr, schema, name, value, 256, &length)) return L"";
+  return value;
+}
+
+// Per-monitor awareness (its second version, else its first) where the system knows the newer
+// setting, Windows 10 1607 on; per-monitor on 8.1 and system-wide on Vista to 8 by the older one.
+TEST(ProgramResources, TheManifestDeclaresTheWindowAwareOfEachScreensDensity) {
+  EXPECT_EQ(
+      ManifestSetting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+      L"PerMonitorV2, PerMonitor");
+  EXPECT_EQ(ManifestSetting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+            L"true/pm");
+}
+
+// The window description named after the window class, and the pictures for twice the density
+// apart from it, named after their store.
+TEST(ProgramResources, TheWindowDescriptionAndThePicturesApart) {
+  const std::pair<const char*, const char*> resources[] = {
+      {"TZYRAFKOWO", PROGRAM_DESCRIPTION "/TZyrafkowo.bin"},
+      {"GRAFIKA2X", PROGRAM_DESCRIPTION "/grafika-2x.bin"}};
+  for (const auto& [name, path] : resources) {
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot read " << path;
+    std::ostringstream compiled;
+    compiled << file.rdbuf();
+    EXPECT_EQ(ResourceBytes(MAKEINTRESOURCEA(10), name), compiled.str()) << name;
+  }
 }
 
 }  // namespace

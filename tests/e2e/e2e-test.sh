@@ -2,7 +2,8 @@
 # End-to-end tests of Liczmanek.exe under Wine on a private X display, driven as a person would:
 # real pointer input through the X server, screenshots of the screen, and the e2e driver for what
 # only Windows can see. Each scenario starts the program afresh. Arguments: the program, the driver.
-# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/.
+# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/ (those
+# of the window at each density in build/e2e/DPI/).
 set -u
 # Key names such as * are words here, not patterns of file names.
 set -f
@@ -16,7 +17,9 @@ work=$(mktemp -d)
 
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
+# Tall enough for the window at 200 %, 1122 pixels high.
+screen_width=1280 screen_height=1200
+start_private_display "$work" "${screen_width}x$screen_height"
 trap 'stop_private_display; rm -rf "$work"' EXIT
 # Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
 mkdir -p "$work/browser"
@@ -37,16 +40,141 @@ expect_whole() {
   same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.png)"
 }
 
-start_program "$program"
-scenario=calculating
-check_sequence sum "1 2 + 3 =" "15"
-check_sequence chain "2 + 3 * 4 =" "20"
-check_sequence after-equals "2 + 3 = + 1 =" "6"
-check_sequence fraction "7 / 2 =" "3,5"
-check_sequence sign "5 +- 3" "0 - 53 ="
-check_sequence backspace "4 BS 3" "03"
-check_sequence division-by-zero "8 / 0 =" "0"
-stop_program
+# The keystroke table clicked with the pointer.
+calculating() {
+  check_sequence sum "1 2 + 3 =" "15"
+  check_sequence chain "2 + 3 * 4 =" "20"
+  check_sequence after-equals "2 + 3 = + 1 =" "6"
+  check_sequence fraction "7 / 2 =" "3,5"
+  check_sequence sign "5 +- 3" "0 - 53 ="
+  check_sequence backspace "4 BS 3" "03"
+  check_sequence division-by-zero "8 / 0 =" "0"
+}
+
+key_colour='rgb(221,48,134)'
+# The skin's ground, where the window is cut out, as white on black at the window's size: the key
+# colour of the skin's picture, less a layout pixel along its edges (where the picture drawn for
+# the density may end a pixel further) and less the round buttons, which paint their own pictures
+# there.
+ground_mask() {
+  local buttons=() name left top width height
+  for name in PkX PkMini; do
+    read -r left top width height <<<"${place[$name]}"
+    buttons+=(-draw "rectangle $((left - 1)),$((top - 1)) $((left + width)),$((top + height))")
+  done
+  convert "$root/resources/skin/okno.bmp" -fill black +opaque "$key_colour" \
+    -fill white -opaque "$key_colour" -morphology Erode Square:1 -fill black "${buttons[@]}" \
+    -sample "${WIDTH}x$HEIGHT!" "$shots/ground.png"
+}
+# How many pixels of the picture NAME are not black.
+lit_pixels() {
+  convert "$shots/$1.png" -fill white +opaque black -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The ground is painted in the key colour exactly: the system cuts out every pixel of it (the root
+# window's black shows there), no pixel near the key colour is left, and a drag from the ground
+# between the giraffe's legs reaches the root window and moves nothing.
+expect_cut_out() {
+  region window 0 0 "$WIDTH" "$HEIGHT"
+  ground_mask
+  convert "$shots/window.png" "$shots/ground.png" -compose Multiply -composite "$shots/on-ground.png"
+  [ "$(lit_pixels ground)" -gt $((WIDTH * HEIGHT / 10)) ] || fail "the ground to check is too small"
+  [ "$(lit_pixels on-ground)" = 0 ] || fail "the ground is not cut out (see $shots/on-ground.png)"
+  convert "$shots/window.png" -fuzz 10% -fill "$key_colour" -opaque "$key_colour" \
+    -fuzz 0 -fill black +opaque "$key_colour" "$shots/near-key.png"
+  [ "$(lit_pixels near-key)" = 0 ] || fail "pixels near the key colour show (see $shots/near-key.png)"
+  local before="$X $Y"
+  xdotool mousemove $((X + $(scaled 180))) $((Y + $(scaled 545))) mousedown 1 \
+    mousemove_relative -- 40 -20 mouseup 1
+  settle
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X $Y" = "$before" ] || fail "a drag on the ground moved the window to $X,$Y"
+}
+
+# At 200 % the window shows the skin drawn for twice the density pixel for pixel, and the round
+# buttons theirs, wherever no control draws over them: all but the title's two labels and the
+# display. The key colour's pixels show the root window's black.
+expect_twice_the_skin() {
+  local skin=$root/resources/skin covered=() name left top width height close minimise
+  for name in Label1 Label2 Calc; do
+    read -r left top width height <<<"$(screen_place "$name")"
+    covered+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
+  done
+  read -r left top _ _ <<<"$(screen_place PkX)"
+  close=+$left+$top
+  read -r left top _ _ <<<"$(screen_place PkMini)"
+  minimise=+$left+$top
+  convert "$skin/okno_2x.bmp" "$skin/zam_0_2x.bmp" -geometry "$close" -composite \
+    "$skin/min_0_2x.bmp" -geometry "$minimise" -composite -fill black -opaque "$key_colour" \
+    "${covered[@]}" "$shots/skin-expected.png"
+  convert "$shots/window.png" -fill black "${covered[@]}" "$shots/skin-shown.png"
+  same_picture skin-expected skin-shown ||
+    fail "the window differs from the skin drawn for 200 % (see $shots/skin-shown.png and skin-expected.png)"
+}
+
+# The size of the ink on the display, "WIDTH HEIGHT": whatever is not its flat cream ground.
+ink() {
+  convert "$shots/$1.png" -fill white +opaque 'rgb(252,250,236)' -fill black -opaque 'rgb(252,250,236)' \
+    -trim -format '%w %h' info:
+}
+# Two lengths in pixels agree within two: letters of two sizes are hinted differently.
+near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+
+# The program at screen_dpi, started afresh: its size and place, the density that Windows gives
+# it, its cut-out (at 200 % its whole picture), its letters against those at 96 dpi, and the
+# keystroke table clicked at the scaled keys.
+calculating_at_density() {
+  scenario="calculating at $screen_dpi dpi"
+  shots=$root/build/e2e/$screen_dpi
+  mkdir -p "$shots"
+  start_program "$program" || return
+  local width height left top windows density ink_width ink_height width96 height96
+  width=$(scaled 430) height=$(scaled 561)
+  [ "$WIDTH $HEIGHT" = "$width $height" ] ||
+    fail "the window shows $WIDTH x $HEIGHT on the screen, not $width x $height"
+  left=$(((screen_width - width) / 2)) top=$(((screen_height - height) / 2))
+  [ "$X $Y" = "$left $top" ] || fail "the window is at $X,$Y, not centred at $left,$top"
+  windows=$("$root/scripts/wine-run" "$driver" window TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
+  [ "$windows" = "$left $top $width $height" ] || fail "Windows has the window at '$windows'"
+  density=$("$root/scripts/wine-run" "$driver" density TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
+  echo "$scenario: the window's dpi (GetDpiForWindow), its awareness, the screen's dpi: $density"
+  [ "${density%% *}" = "$screen_dpi" ] || fail "Windows gives the window the density '$density'"
+  expect_cut_out
+  [ "$screen_dpi" != 192 ] || expect_twice_the_skin
+
+  press C
+  display_shot letters
+  read -r ink_width ink_height <<<"$(ink letters)"
+  if [ "$screen_dpi" = 96 ]; then
+    zero_at_96="$ink_width $ink_height"
+  elif [ -z "$zero_at_96" ]; then
+    fail "no display at 96 dpi to compare the letters with"
+  else
+    read -r width96 height96 <<<"$zero_at_96"
+    near "$ink_width" $((width96 * screen_dpi / 96)) && near "$ink_height" $((height96 * screen_dpi / 96)) ||
+      fail "the display's 0 is $ink_width x $ink_height, not $zero_at_96 scaled to $screen_dpi dpi"
+  fi
+  calculating
+  stop_program
+}
+
+# At 100 %, 150 % and 200 %; the last two in copies of the prefix whose screens are that dense.
+zero_at_96=
+for screen_dpi in 96 144 192; do
+  if [ "$screen_dpi" = 96 ]; then
+    calculating_at_density
+  elif WINEPREFIX=$(wine_prefix_copy "$screen_dpi" "$work/prefix-$screen_dpi"); then
+    export WINEPREFIX
+    calculating_at_density
+    wine_stop
+    rm -rf "$WINEPREFIX"
+    unset WINEPREFIX
+  else
+    fail "no Wine prefix at $screen_dpi dpi"
+  fi
+done
+screen_dpi=96
+shots=$root/build/e2e
 
 # Results too wide for one line break where the line is full and show whole on two lines; a typed
 # number longer than two lines shows its last two.

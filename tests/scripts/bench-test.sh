@@ -11,6 +11,7 @@ sed -n '/^== [a-z]/,$p' "$work/out" | grep -v '^\[' | tail -n 60
 for table in "== reading long texts" "== decoding a skin-sized item" "== page weight" \
   "== from navigation to the first painted calculator" "== a key click to the repainted display" \
   "== one operation of the extended arithmetic" "== start-up, from process start" \
+  "== start-up and peak working set at 192 dpi" \
   "== size of the release Liczmanek.exe" "== a hover change after the first"; do
   grep -q "^$table" "$work/out" || fail "scripts/bench --brief printed no table '$table'"
 done

@@ -46,9 +46,9 @@ std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::strin
 }
 
 std::string FakePlatform::Resource(const std::string& name) {
-  const std::string file = name == "TZYRAFKOWO"   ? descriptionFile
-                           : name == "GRAFIKA@2X" ? apartFile
-                                                  : std::string();
+  const std::string file = name == "TZYRAFKOWO"  ? descriptionFile
+                           : name == "GRAFIKA2X" ? apartFile
+                                                 : std::string();
   if (file.empty()) return "";
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream bytes;

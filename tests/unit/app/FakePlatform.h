@@ -109,10 +109,10 @@ class FakePlatform : public TPlatform {
   }
 
   double scale = 1.0;  // the screen's density
-  // Where the resources come from: the window description, and the pictures for twice the
-  // density when a shell keeps them apart (none unless given).
-  std::string descriptionFile = WINDOW_DESCRIPTION;
-  std::string apartFile;
+  // Where the resources come from, as the programs carry them: the window description, and the
+  // pictures for twice the density apart from it (none where this is empty).
+  std::string descriptionFile = PROGRAM_DESCRIPTION "/TZyrafkowo.bin";
+  std::string apartFile = PROGRAM_DESCRIPTION "/grafika-2x.bin";
   FakeWindowLog window;
   TWindowEvents* events = nullptr;
   std::vector<std::string> errorBoxes;

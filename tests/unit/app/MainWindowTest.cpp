@@ -73,10 +73,15 @@ class MainWindow : public testing::Test {
     Events().Paint(canvas);
     return canvas;
   }
-  // A picture of the store, decoded.
-  TBitmap StoredPicture(const std::string& name) {
+  // A committed skin picture.
+  static TBitmap SkinPicture(const std::string& file) {
+    std::ifstream stream(SKIN_FOLDER "/" + file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    TMemoryStream memory;
+    memory.Write(bytes.data(), bytes.size());
+    memory.SetPosition(0);
     TBitmap picture;
-    picture.LoadFromStream(*Window().Grafika->FindItem(name)->DataStream());
+    picture.LoadFromStream(memory);
     return picture;
   }
 
@@ -98,7 +103,7 @@ TEST_F(MainWindow, IsCreatedFromItsDescription) {
   EXPECT_EQ(platform.window.className, "TZyrafkowo");
   EXPECT_EQ(Window().Label1->Font()->Spec(), (TFontSpec{"Verdana", 16, true, 238}));
   EXPECT_EQ(Window().Calc->Font()->Spec(), (TFontSpec{"Verdana", 21, true, 1}));
-  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 10);
+  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);
 }
 
 TEST_F(MainWindow, FormCreateSetsTheCalculatorTheSkinAndATransparentDisplay) {
@@ -390,9 +395,9 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScaledMainWindow, testing::Values(1.25, 1.5,
 // buttons their own; at 1 again, the skin of today.
 TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
   Events().ScaleChanged(2.0);
-  const TBitmap skin = StoredPicture("menu@2x");
+  const TBitmap skin = SkinPicture("okno_2x.bmp");
   ASSERT_EQ(skin.Width(), 860);
-  const TBitmap close = StoredPicture("zam0@2x");
+  const TBitmap close = SkinPicture("zam_0_2x.bmp");
   const TRect closeRect = Window().ScaledRect(Window().PkX->BoundsRect());
   ASSERT_EQ(close.Width(), closeRect.Width());
   FakeCanvas canvas = Painted();
@@ -407,7 +412,7 @@ TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
   Events().MouseMove(closeRect.Left + 40, closeRect.Top + 50);
   ASSERT_EQ(Window().HoverControl(), Window().PkX);
   canvas = Painted();
-  const TBitmap lit = StoredPicture("zam1@2x");
+  const TBitmap lit = SkinPicture("zam_1_2x.bmp");
   EXPECT_EQ(canvas.Pixel(closeRect.Left + 40, closeRect.Top + 50), lit.Pixel(40, 50));
 
   Events().ScaleChanged(1.0);
@@ -416,29 +421,19 @@ TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
   EXPECT_EQ(canvas.texts.at(2).font.Height, 21);
 }
 
-// A shell that keeps the pictures for twice the density apart gives them when it has them: until
-// then the window is resampled from the skin for 1, after that it shows the skin drawn for 2.
-class MainWindowWithPicturesApart : public MainWindow {
+// A shell that fetches the pictures for twice the density gives them when it has them: until then
+// the window is resampled from the skin for 1, after that it shows the skin drawn for 2.
+class MainWindowWithPicturesLater : public MainWindow {
  protected:
   void SetUp() override {
-    platform.descriptionFile = WEB_DESCRIPTION "/TZyrafkowo.bin";
+    platform.apartFile.clear();
     MainWindow::SetUp();
   }
 };
 
-TEST_F(MainWindowWithPicturesApart, ShowsTheSkinForTwiceOnceTheShellHasIt) {
-  EXPECT_EQ(Window().Grafika->StoredItems()->Count(), 5);
+TEST_F(MainWindowWithPicturesLater, ShowsTheSkinForTwiceOnceTheShellHasIt) {
   Events().ScaleChanged(2.0);
-  const TBitmap skin = [] {
-    std::ifstream file(SKIN_FOLDER "/okno_2x.bmp", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    TMemoryStream stream;
-    stream.Write(bytes.data(), bytes.size());
-    stream.SetPosition(0);
-    TBitmap picture;
-    picture.LoadFromStream(stream);
-    return picture;
-  }();
+  const TBitmap skin = SkinPicture("okno_2x.bmp");
   const auto differing = [&] {
     const FakeCanvas canvas = Painted();
     int count = 0;
@@ -448,7 +443,7 @@ TEST_F(MainWindowWithPicturesApart, ShowsTheSkinForTwiceOnceTheShellHasIt) {
     return count;
   };
   EXPECT_GT(differing(), 10000);
-  platform.apartFile = WEB_DESCRIPTION "/grafika-2x.bin";
+  platform.apartFile = PROGRAM_DESCRIPTION "/grafika-2x.bin";
   Events().ScaleChanged(1.0);
   Events().ScaleChanged(2.0);
   EXPECT_EQ(differing(), 0);
