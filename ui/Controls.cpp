@@ -1,7 +1,6 @@
 // Windowless controls: rectangles, clicks, and how each kind paints.
 #include "ui/Controls.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/Publish.h"
@@ -234,7 +233,7 @@ void TLabel::Paint(TCanvas& canvas) {
   }
   TFontSpec font = font_->Spec();
   // The letters at the scale too, drawn by the shell at that size: sharp at every density.
-  font.Height = static_cast<int>(std::lround(font.Height * PaintScale()));
+  font.Height = ScaledPixels(font.Height, PaintScale());
   const TTextWidth measure = [&](std::string_view text) {
     return canvas.TextWidth(std::string(text), font);
   };
