@@ -1,7 +1,9 @@
-// The page around the program: it makes the WebAssembly module and starts the program in it, gives
-// it the pointer's events and the browser's frames, and does for it what a page cannot leave to a
-// window system: the cut-out's click-through, the move, minimising to an icon, closing and
-// starting again, the modal error box, the new tab of the web link and the live region.
+// The page around the program: it paints the program's first frame while the WebAssembly module
+// still arrives, makes the module and starts the program in it, gives it the pointer's events (those
+// that came while it loaded too) and the browser's frames, and does for it what a page cannot leave
+// to a window system: placing the window, the cut-out's click-through, the move, minimising to an
+// icon, closing and starting again, the modal error box, the new tab of the web link and the live
+// region.
 'use strict';
 (function () {
   const element = document.getElementById('window');
@@ -30,6 +32,7 @@
   let lastPress = null;     // for double-clicks
   let current = null;       // the pointer event that the program is handling
   let frameAsked = false;
+  const waiting = [];       // pointer events that came before the program was ready, in order
 
   // ---- the canvas that the program paints on (WebCanvas.cpp) ----
   const pictures = new Map();  // kept pictures by their key, oldest first
@@ -101,10 +104,12 @@
     lineHeight(face, height, bold) { return useFont(face, height, bold).lineHeight; },
   };
 
-  // The canvas and the faces that the window's labels ask for (the display's and the title's) are
-  // made ready while the module still loads, rather than in the first paint.
-  context.clearRect(0, 0, 1, 1);
-  for (const height of [21, 16]) useFont('Verdana', height, true);
+  // The first painted frame of the calculator, whoever painted it.
+  function shown() {
+    if (page.shown) return;
+    page.shown = true;
+    performance.mark('calculator-painted');
+  }
 
   function paint() {
     frameAsked = false;
@@ -112,9 +117,44 @@
     program._web_paint();
     if (!page.painted) {
       page.painted = true;
-      performance.mark('calculator-painted');
+      performance.mark('program-painted');
+      shown();
     }
     page.lastPaint = performance.now();
+  }
+
+  // ---- the program's first frame, before the module has arrived ----
+  // The build ran the program once and kept its first frame in the page (index.html): the
+  // window's size, the canvas calls of its first paint, the text measurements that placed its
+  // texts, and its pictures as PNG files of the very pixels that it handed to the canvas, which
+  // the page preloads. Untagged, they are sRGB as the canvas is, and each pixel is opaque or
+  // transparent: drawn, they are those pixels. The page makes the same calls; kept under the
+  // program's own keys, the pictures are not handed over again.
+  const firstFrame = self.firstFrame ?? null;
+  // Where the browser measures the texts otherwise (other fonts), the program places them
+  // otherwise: then only the program paints. Measured while the pictures arrive.
+  const measuredAlike = firstFrame !== null && firstFrame.measured.every((measured) =>
+    canvas[measured[0]](...measured.slice(1, -1)) === measured[measured.length - 1]);
+  function paintFirstFrame(images) {
+    if (program !== null || layout !== null) return;  // the module came first
+    firstFrame.pictures.forEach(({ key }, i) => pictures.set(key, images[i]));
+    layout = { width: firstFrame.width, height: firstFrame.height };
+    element.width = layout.width;
+    element.height = layout.height;
+    element.hidden = false;
+    layOut();
+    for (const [call, ...values] of firstFrame.calls) canvas[call](...values);
+    page.firstFramePainted = true;
+    shown();
+  }
+  if (measuredAlike) {
+    Promise.all(firstFrame.pictures.map(({ file }) => {
+      const image = new Image();
+      image.src = file;
+      return image.decode().then(() => image);
+    }))
+      // Without its pictures (offline on a first visit, say) only the program paints.
+      .then(paintFirstFrame, () => {});
   }
 
   // ---- the pictures for twice the density: fetched once, only where they are drawn ----
@@ -158,7 +198,8 @@
   }
   // On a touch screen the window fills the screen, up as well as down, keeping its proportions and
   // a margin, and stays in the middle when the screen turns; elsewhere it is at most its own size,
-  // as a window is.
+  // as a window is. The page places it, as a window manager would: in the middle when it first
+  // shows and whenever its size changes, and where the drag leaves it.
   const touchScreen = matchMedia('(pointer: coarse)');
   const TOUCH_MARGIN = 16;
   let centredFor = null;  // the fit that the window was last put in the middle for
@@ -173,7 +214,7 @@
     changeDensity(fit * devicePixelRatio);
     const width = layout.width * fit;
     const height = layout.height * fit;
-    if (filling && fit !== centredFor) {
+    if (fit !== centredFor) {
       place.left = (innerWidth - width) / 2;
       place.top = (innerHeight - height) / 2;
       centredFor = fit;
@@ -194,13 +235,13 @@
   // ---- what the program asks of the page (page-calls.js) ----
   const page = {
     canvas,
-    painted: false,
+    shown: false,            // the calculator has been painted, by the page or the program
+    firstFramePainted: false,
+    painted: false,          // the program has painted
     lastPaint: 0,
-    // In the canvas's pixels at the density that the program draws at.
+    // In the canvas's pixels at the density that the program draws at; the page places the window.
     setBounds(left, top, width, height) {
       layout = layout ?? { width: Math.round(width / density), height: Math.round(height / density) };
-      place = { left: left / devicePixelRatio, top: top / devicePixelRatio };
-      centredFor = null;
       sizeCanvas();
       layOut();
     },
@@ -277,7 +318,28 @@
     if (element.hidden) leave();
   }
 
-  element.addEventListener('pointerdown', (event) => {
+  // A pointer event that comes while the module still loads waits for the program, which is
+  // handed it in order once it is ready: no tap on the first frame is lost.
+  function onPointer(type, handler) {
+    element.addEventListener(type, (event) => {
+      if (program !== null || ending) {
+        handler(event);
+        return;
+      }
+      if (type === 'pointerdown') event.preventDefault();
+      waiting.push(() => handler(event));
+    });
+  }
+  // A press handed over after its pointer has gone cannot be captured: its release waited too.
+  function capture(pointerId) {
+    try {
+      element.setPointerCapture(pointerId);
+    } catch (error) {
+      if (error.name !== 'NotFoundError') throw error;
+    }
+  }
+
+  onPointer('pointerdown', (event) => {
     if (!listening() || pressed !== null || moving !== null || event.button > 2) return;
     const point = pointOf(event);
     if (!opaqueAt(point)) {
@@ -285,7 +347,7 @@
       return;
     }
     event.preventDefault();
-    element.setPointerCapture(event.pointerId);
+    capture(event.pointerId);
     pressed = event.pointerId;
     const double = secondPress(event, point);
     handle(event, () => {
@@ -295,7 +357,7 @@
     });
   });
 
-  element.addEventListener('pointermove', (event) => {
+  onPointer('pointermove', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
       place.left = moving.left + event.clientX - moving.x;
       place.top = moving.top + event.clientY - moving.y;
@@ -327,7 +389,7 @@
     if (event.pointerType === 'touch' || !opaqueAt(point)) leave();
   }
 
-  element.addEventListener('pointerup', (event) => {
+  onPointer('pointerup', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
       moving = null;
       return;
@@ -341,7 +403,7 @@
   });
 
   // A press that the browser takes away (a gesture, a lost touch) is released nowhere: no click.
-  element.addEventListener('pointercancel', (event) => {
+  onPointer('pointercancel', (event) => {
     if (moving !== null && event.pointerId === moving.id) {
       moving = null;
     }
@@ -353,7 +415,7 @@
     release({ button: 0, pointerType: 'touch' }, { x: -1, y: -1 });
   });
 
-  element.addEventListener('pointerleave', () => {
+  onPointer('pointerleave', () => {
     if (pressed === null && moving === null) leave();
   });
   element.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -384,26 +446,40 @@
     restartButton.focus();
   }
 
-  // The module is made once; each start runs a new program in it, which starts from fresh state,
-  // its calculator's too.
-  let made = null;
+  // The module is made once, as soon as its script has run (before this one or after); each start
+  // runs a new program in it, which starts from fresh state, its calculator's too.
+  const made = new Promise((resolve) => {
+    const make = () => resolve(Rachmistrzyk({ page }));
+    if (typeof Rachmistrzyk === 'function') {
+      make();
+    } else {
+      document.getElementById('module-script').addEventListener('load', make, { once: true });
+    }
+  });
   function start() {
     ending = false;
     over = false;
+    centredFor = null;
+    waiting.length = 0;
     pressed = null;
     moving = null;
     lastPress = null;
-    made = made ?? Rachmistrzyk({ page });
-    // Above 1 the program starts with its pictures for twice the density.
-    densityWanted = density;
-    Promise.all([made, density > 1 ? picturesApart() : null]).then(([module]) => {
+    // Above 1 the program starts with its pictures for twice the density, on their way at once.
+    if (densityWanted > 1) picturesApart();
+    made.then((module) => {
+      // At the density that the first frame's place asks for, where it was shown meanwhile.
+      density = densityWanted;
+      return Promise.all([module, density > 1 ? picturesApart() : null]);
+    }).then(([module]) => {
       program = module;
       if (program._web_start(Math.round(innerWidth * density), Math.round(innerHeight * density),
                              density) !== 0) {
         page.quit();
         return;
       }
+      performance.mark('program-ready');
       paint();
+      for (const handOver of waiting.splice(0)) handOver();
     });
   }
 

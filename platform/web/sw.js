@@ -2,8 +2,11 @@
 // from what was kept when there is none, so that the page works offline after its first visit.
 'use strict';
 const CACHE = 'rachmistrzyk';
-const FILES = ['./', 'index.html', 'page.js', 'liczmanek.js', 'liczmanek.wasm',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// The program's first frame names its pictures.
+importScripts('first-frame.js');
+const FILES = ['./', 'index.html', 'liczmanek.js', 'liczmanek.wasm',
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'first-frame.js',
+               ...self.firstFrame.pictures.map((picture) => picture.file)];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

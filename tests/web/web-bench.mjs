@@ -2,18 +2,19 @@
 // cannot measure):
 //   - what a visit really fetches, each file gzipped once, at device scale 1 against 300 KB and at
 //     2 against 450 KB: the page, its module, and what its service worker keeps;
-//   - from navigation to the first painted calculator, against a blank page with a canvas of the
-//     same size painted once, same browser and server, in alternating runs, each in a fresh
-//     context (nothing cached, no service worker);
+//   - from navigation to the first painted calculator (the page's first frame), against a blank
+//     page with a canvas of the same size painted once, same browser and server, in alternating
+//     runs, each in a fresh context (nothing cached, no service worker), at device scales 1 and 2;
+//     beside it, when the program was ready and when it painted its own first frame;
 //   - a key click, from the release's event to the end of the display's repaint, at device
 //     scales 1, 2 and 3, against a frame of 16 ms.
 //   node web-bench.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT [RUNS]
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium } from './Browser.mjs';
+import { launchChromium } from '../../tools/web/Browser.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
-import { serve } from './StaticServer.mjs';
+import { serve } from '../../tools/web/StaticServer.mjs';
 
 const [folder, modules, formc, description, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 20);
@@ -66,27 +67,35 @@ const browser = await launchChromium(modules);
 try {
   await weigh(browser, 1, 300);
   await weigh(browser, 2, 450);
-  async function firstPaint(url) {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+  // The times of the page's marks, in ms from navigation, once those named have been made.
+  async function marks(url, scale, names) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName('calculator-painted').length > 0);
-    const painted = await page.evaluate(() => performance.getEntriesByName('calculator-painted')[0].startTime);
+    await page.waitForFunction((wanted) => wanted.every((name) => performance.getEntriesByName(name).length > 0), names);
+    const times = await page.evaluate((wanted) =>
+      wanted.map((name) => performance.getEntriesByName(name)[0].startTime), names);
     await context.close();
-    return painted;
+    return times;
   }
-  const blank = [];
-  const ours = [];
-  for (let run = 0; run < runs; ++run) {
-    blank.push(await firstPaint(server.url + 'blank.html'));
-    ours.push(await firstPaint(server.url));
+  const OURS = ['calculator-painted', 'program-ready', 'program-painted'];
+  for (const scale of [1, 2]) {
+    const blank = [];
+    const ours = OURS.map(() => []);
+    for (let run = 0; run < runs; ++run) {
+      blank.push((await marks(server.url + 'blank.html', scale, ['calculator-painted']))[0]);
+      (await marks(server.url, scale, OURS)).forEach((time, i) => ours[i].push(time));
+    }
+    const [first, ready, own] = ours.map(median);
+    console.log();
+    console.log(`== from navigation to the first painted calculator at device scale ${scale}: medians of`);
+    console.log(`   ${runs} alternating runs (goal: at most 1.5 x the blank page)`);
+    console.log(`blank page with a canvas ${median(blank).toFixed(1).padStart(8)} ms`);
+    console.log(`Rachmistrzyk's first frame ${first.toFixed(1).padStart(6)} ms` +
+                `   ${(first / median(blank)).toFixed(2)} x the blank page`);
+    console.log(`  the program ready      ${ready.toFixed(1).padStart(8)} ms   ${(ready / median(blank)).toFixed(2)} x`);
+    console.log(`  its own first paint    ${own.toFixed(1).padStart(8)} ms   ${(own / median(blank)).toFixed(2)} x`);
   }
-  console.log();
-  console.log(`== from navigation to the first painted calculator: medians of ${runs} alternating runs`);
-  console.log(`   (goal: at most 1.5 x the blank page)`);
-  console.log(`blank page with a canvas ${median(blank).toFixed(1).padStart(8)} ms`);
-  console.log(`Rachmistrzyk             ${median(ours).toFixed(1).padStart(8)} ms` +
-              `   ${(median(ours) / median(blank)).toFixed(2)} x the blank page`);
 
   const { place, keys } = readLayout(formc, description);
   const clicked = ['2', '3', '+-', 'C'].map((token) => centreOf(place[keys[token]]));

@@ -4,16 +4,18 @@
 // the error box, the round buttons' looks, drag, minimise, close and start again, the web link,
 // the cut-out, how the display lays out long numbers, a small screen, the screen's density (the
 // tables again at device scales 2 and 3, the canvas drawn for the screen's pixels, a change of
-// density while it runs), and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
+// density while it runs), a tablet, the first frame that the page paints while the module is held
+// back (the program's own first paint is the same) and taps made meanwhile, and a reload with the
+// server stopped. Nothing leaves the machine: every request outside the test's own server is
 // refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { launchChromium } from './Browser.mjs';
+import { launchChromium } from '../../tools/web/Browser.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
-import { serve } from './StaticServer.mjs';
+import { serve } from '../../tools/web/StaticServer.mjs';
 
 const [folder, modules, formc, description, sequencesProgram, calcKeys, address] =
   process.argv.slice(2);
@@ -616,6 +618,104 @@ async function densityChange(page) {
   check(await display(page) === '78', `after the change of density the display shows '${await display(page)}'`);
 }
 
+// ---- while the module loads ----
+// The canvas as it stands: its size, its place on the page and its pixels.
+async function canvasNow(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('window');
+    const { x, y, width, height } = canvas.getBoundingClientRect();
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
+    return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(), pixels: btoa(text) };
+  });
+}
+// A page whose module is held back until `work` has run on it: `work(page)` once the page has
+// painted the first frame, before the program has painted anything.
+async function whileLoading(options, work) {
+  const release = server.hold('liczmanek.wasm');
+  const context = await contextOf(options);
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (error) => check(false, `the page raised ${error.message}`));
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.firstFramePainted);
+    check(!(await page.evaluate(() => window.rachmistrzyk.painted)), 'the program painted before the first frame');
+    const after = await work(page);
+    check(!(await page.evaluate(() => window.rachmistrzyk.painted)), 'the program came while it was held back');
+    release();
+    await ready(page);
+    await after(page);
+  } finally {
+    release();
+    await context.close();
+  }
+}
+// The pictures of the first frame have no chunk that would make a browser convert their colours.
+function plainPictures() {
+  const kept = readFileSync(join(folder, 'first-frame.js'), 'utf8');
+  const frame = JSON.parse(kept.slice(kept.indexOf('{'), kept.lastIndexOf('}') + 1));
+  check(frame.pictures.length > 0, 'the first frame has no pictures');
+  for (const { file } of frame.pictures) {
+    const bytes = readFileSync(join(folder, file));
+    const chunks = [];
+    for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at)) chunks.push(bytes.toString('latin1', at + 4, at + 8));
+    check(chunks.join() === 'IHDR,IDAT,IEND', `${file} has the chunks ${chunks.join()}`);
+  }
+}
+// How many pixels of two frames of the window at scale 1 differ, outside the texts' rectangles if
+// asked: at another device scale the browser draws the same text calls with other hinting.
+function framesDiffer(one, other, outsideTexts) {
+  const a = Buffer.from(one.pixels, 'base64');
+  const b = Buffer.from(other.pixels, 'base64');
+  const texts = ['Calc', 'Label1', 'Label2'].map((name) => place[name]);
+  const inText = (x, y) => outsideTexts && texts.some((p) => x >= p.left && x < p.left + p.width &&
+                                                             y >= p.top && y < p.top + p.height);
+  let differing = 0;
+  for (let y = 0; y < 561; ++y) {
+    for (let x = 0; x < 430; ++x) {
+      const at = (y * 430 + x) * 4;
+      if (!inText(x, y) && a.compare(b, at, at + 4, at, at + 4) !== 0) differing += 1;
+    }
+  }
+  return differing;
+}
+// The page paints the program's first frame before the module has come, and the program's own
+// first paint changes none of its pixels; at device scale 2 the first frame is the program's frame
+// for scale 1 (its texts hinted for 2), shown at the window's size, until the program's own, at 2,
+// replaces it.
+async function firstFrames() {
+  plainPictures();
+  let programAtOne = null;
+  for (const scale of [1, 2]) {
+    let early = null;
+    await whileLoading({ deviceScaleFactor: scale }, async (page) => {
+      early = await canvasNow(page);
+      return async () => {
+        const own = await canvasNow(page);
+        if (scale === 1) programAtOne = own;
+        check(early.width === 430 && early.height === 561,
+              `at device scale ${scale} the first frame is ${early.width} x ${early.height}`);
+        check(early.box === own.box, `at device scale ${scale} the first frame stands at ${early.box}, the program's at ${own.box}`);
+        const differing = framesDiffer(early, programAtOne, scale !== 1);
+        check(differing === 0,
+              `at device scale ${scale} the first frame differs from the program's first paint at 1 in ${differing} pixels`);
+        check(own.width === 430 * scale, `at device scale ${scale} the program paints ${own.width} pixels wide`);
+      };
+    });
+  }
+}
+// A child who taps while the page loads: every tap is kept and given to the program in order.
+async function tapsWhileLoading() {
+  await whileLoading({ hasTouch: true }, async (page) => {
+    await press(page, ['1', '2', '+', '3', '='], tap);
+    return async () => {
+      await frame(page);
+      check(await display(page) === '15', `taps on 1 2 + 3 = while the page loaded show '${await display(page)}'`);
+    };
+  });
+}
+
 // ---- the run ----
 const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
 const server = await serve(folder);
@@ -668,6 +768,12 @@ try {
   await run('web link', {}, (page, context) => webLink(page, context, refused));
   await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
   await run('tablet', { viewport: { width: 1024, height: 768 }, hasTouch: true }, tablet);
+  for (const [name, work] of [['the first frame', firstFrames], ['taps while it loads', tapsWhileLoading]]) {
+    scenario = name;
+    const started = Date.now();
+    await work().catch((error) => check(false, `stopped: ${error.stack}`));
+    console.log(`web: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  }
   for (const scale of [1, 2, 3]) {
     const fetched = [];
     await run(`density ${scale}`, { deviceScaleFactor: scale }, async (page) => {

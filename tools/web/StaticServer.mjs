@@ -14,11 +14,13 @@ const TYPES = {
 };
 
 // Serves `folder` on a free port of 127.0.0.1 (or `port`), and beside it the pages of `extra`, a
-// map from a path to an HTML text; resolves to { url, close(), served }: served lists the files
-// of the folder answered, each its path once per answer. close() ends every open connection too,
-// so that the page finds no server at all.
+// map from a path to an HTML text; resolves to { url, close(), served, hold(name) }: served lists
+// the files of the folder answered, each its path once per answer. close() ends every open
+// connection too, so that the page finds no server at all. hold(name) keeps the answers for that
+// file of the folder waiting, as a slow network would, until the function it returns is called.
 export async function serve(folder, port = 0, extra = {}) {
   const served = [];
+  const held = new Map();
   const root = resolve(folder);
   const sockets = new Set();
   const server = createServer(async (request, response) => {
@@ -34,9 +36,11 @@ export async function serve(folder, port = 0, extra = {}) {
       response.writeHead(403).end();
       return;
     }
+    const name = file.slice(root.length + 1);
+    await held.get(name);
     try {
       const body = await readFile(file);
-      served.push(file.slice(root.length + 1));
+      served.push(name);
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
@@ -54,6 +58,14 @@ export async function serve(folder, port = 0, extra = {}) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     served,
+    hold(name) {
+      let release;
+      held.set(name, new Promise((resolve) => { release = resolve; }));
+      return () => {
+        held.delete(name);
+        release();
+      };
+    },
     close: () => new Promise((resolve) => {
       server.close(resolve);
       for (const socket of sockets) socket.destroy();
