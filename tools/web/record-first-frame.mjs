@@ -125,9 +125,10 @@ function png(width, height, rgba) {
 // The frame is the program's: the page paints none of its own while it is recorded.
 const unrecorded = pageWith('<script>self.firstFrame = null;</script>');
 const server = await serve(folder, 0, { '/': unrecorded, '/index.html': unrecorded });
-const browser = await launchChromium(modules);
+let browser = null;
 let status = 0;
 try {
+  browser = await launchChromium(modules);
   const page = await browser.newPage({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: 1 });
   await page.addInitScript(watchFirstPaint);
   await page.goto(server.url);
@@ -154,7 +155,7 @@ try {
   console.error(`record-first-frame: ${error.message}`);
   status = 1;
 } finally {
-  await browser.close();
+  await browser?.close();
   await server.close();
 }
 process.exit(status);
