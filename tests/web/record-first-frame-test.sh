@@ -6,13 +6,7 @@
 #   record-first-frame-test.sh RECORDER
 set -u
 recorder=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../scripts/check.sh"
 # Runs the recorder; passes when it ends with the status and says the text on standard error.
 expect() {
   local status=$1 text=$2
@@ -40,5 +34,4 @@ echo "const end = '</script>';" >"$work/ending.js"
 expect 1 "cannot stand in a page" "$work/template.html" "$work/ending.js" "$work/page" modules
 [ -z "$(ls -A "$work/page")" ] || fail "a refused recording wrote $(ls "$work/page")"
 
-[ "$failures" = 0 ] && echo "record-first-frame: all passed"
-exit $((failures > 0))
+finish record-first-frame
