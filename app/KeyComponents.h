@@ -9,5 +9,7 @@
 #include "calc/Keys.h"
 
 std::string_view ComponentOfKey(Key key);
+// What a screen reader calls the key: what it does, in Polish, in UTF-8.
+std::string_view NameOfKey(Key key);
 // The key that a component is; nothing for a component that is no key.
 std::optional<Key> KeyOfComponent(std::string_view component);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/KeyComponents.h"
 #include "app/WebAddress.h"
 #include "calc/Calculator.h"
 #include "calc/Display.h"
@@ -106,6 +107,21 @@ void TZyrafkowo::FormCreate(TPersistent* sender) {
   Calc->SetTransparent(true);
   // The display is what a screen reader says after each key.
   SetLiveRegion(Calc);
+  ShowPartsToScreenReaders();
+}
+
+void TZyrafkowo::ShowPartsToScreenReaders() {
+  ShowAccessible(*Calc, TAccessibleRole::StaticText);
+  for (int index = 0; index < KeyCount; ++index) {
+    const Key key = static_cast<Key>(index);
+    auto* button = dynamic_cast<TControl*>(FindComponent(std::string(ComponentOfKey(key))));
+    if (button == nullptr)
+      throw std::runtime_error("The key " + std::string(ComponentOfKey(key)) + " is missing");
+    ShowAccessible(*button, TAccessibleRole::PushButton, std::string(NameOfKey(key)));
+  }
+  ShowAccessible(*PkMini, TAccessibleRole::PushButton, "minimalizuj");
+  ShowAccessible(*PkX, TAccessibleRole::PushButton, "zamknij");
+  ShowAccessible(*ImgLogo, TAccessibleRole::Link, WebAddress);
 }
 
 void TZyrafkowo::CalcKeyPress(TPersistent*, char&) {}

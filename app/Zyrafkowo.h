@@ -71,6 +71,8 @@ class TZyrafkowo : public TForm {
   void DensityChanged() override;
 
  private:
+  // The display, the keys, the round buttons and the address, in that fixed order.
+  void ShowPartsToScreenReaders();
   // Shows the store's item `name`, a bitmap file, in the picture control, with the item drawn
   // for twice the density, `name` followed by "@2x", where the form is drawn above scale 1 and
   // the program has it.

@@ -102,6 +102,49 @@ void TForm::SetLiveRegion(TLabel* label) {
   TellLiveText();
 }
 
+void TForm::ShowAccessible(TControl& control, TAccessibleRole role, const std::string& name) {
+  accessible_.push_back({&control, role, name});
+}
+
+std::vector<TAccessiblePart> TForm::AccessibleParts() {
+  std::vector<TAccessiblePart> parts;
+  for (const TAccessibleControl& shown : accessible_) {
+    TAccessiblePart part{shown.Role, shown.Name, ScaledRect(shown.Control->BoundsRect())};
+    if (const auto* label = dynamic_cast<const TLabel*>(shown.Control))
+      part.Name = label->Caption();
+    if (const auto* button = dynamic_cast<const TSpeedButton*>(shown.Control)) {
+      part.Hot = button->Hot();
+      part.Pressed = button->Down();
+    } else {
+      part.Hot = hover_ == shown.Control;
+      part.Pressed = part.Hot && captured_ == shown.Control;
+    }
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+bool TForm::PressAccessiblePart(std::size_t index) {
+  // Refused while the pointer holds a control: that press is the user's, and goes on.
+  if (index >= accessible_.size() || captured_ != nullptr) return false;
+  const TAccessibleControl& shown = accessible_[index];
+  if (shown.Role == TAccessibleRole::StaticText) return false;
+  // The click lands on the control's centre, so it takes exactly the path of the pointer's; only
+  // where nothing covers the control there.
+  const TRect rect = ScaledRect(shown.Control->BoundsRect());
+  const int x = (rect.Left + rect.Right) / 2, y = (rect.Top + rect.Bottom) / 2;
+  if (!shown.Control->Visible() || ControlAt(ToLayout(x), ToLayout(y)) != shown.Control)
+    return false;
+  TControl* const pointedAt = hover_;
+  MouseDown(TMouseButton::mbLeft, x, y, false);
+  MouseUp(TMouseButton::mbLeft, x, y);
+  // The pointer did not move: what it was over looks so again.
+  Guarded([&] {
+    if (captured_ == nullptr && hover_ != nullptr) SetHover(pointedAt);
+  });
+  return true;
+}
+
 void TForm::TellLiveText() {
   if (window_ == nullptr || liveRegion_ == nullptr) return;
   const std::string text = liveRegion_->Caption();

@@ -81,6 +81,9 @@ class TForm : public TComponent, public TWindowEvents {
   // when it is made, and after each of its events that changed it (once, with the text that the
   // event left, not with the steps on the way).
   void SetLiveRegion(TLabel* label);
+  // Shows a control to assistive technology, after those shown before: a label by its caption,
+  // anything else by `name`.
+  void ShowAccessible(TControl& control, TAccessibleRole role, const std::string& name = "");
 
   // The scale of the layout's pixels to the screen's (1 at 96 dpi), and a rectangle of the layout
   // on the screen: each edge scaled and rounded, so that neighbours stay neighbours.
@@ -98,6 +101,8 @@ class TForm : public TComponent, public TWindowEvents {
   void KeyPress(char& key) override;
   void CloseQuery() override;
   void ScaleChanged(double scale) override;
+  std::vector<TAccessiblePart> AccessibleParts() override;
+  bool PressAccessiblePart(std::size_t index) override;
 
   TNotifyEvent OnCreate;
   TKeyPressEvent OnKeyPress;
@@ -115,6 +120,12 @@ class TForm : public TComponent, public TWindowEvents {
   // Tells the native window the live region's text when it is not what it was last told.
   void TellLiveText();
   int Scaled(int value) const;
+
+  struct TAccessibleControl {
+    TControl* Control;
+    TAccessibleRole Role;
+    std::string Name;
+  };
 
   std::string caption_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -135,6 +146,7 @@ class TForm : public TComponent, public TWindowEvents {
   double scale_ = 1.0;
   TLabel* liveRegion_ = nullptr;
   std::optional<std::string> toldLiveText_;
+  std::vector<TAccessibleControl> accessible_;
   TControl* hover_ = nullptr;     // the control under the pointer
   TControl* captured_ = nullptr;  // the control that holds the mouse while a button is down
 };

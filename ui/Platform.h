@@ -9,9 +9,11 @@
 // program until OK is the job of the shell that shows the box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBitmap;
 
@@ -74,6 +76,19 @@ class TCanvas {
 
 enum class TCursor { crDefault, crHandPoint };
 
+// What a part of the window is to assistive technology.
+enum class TAccessibleRole { StaticText, PushButton, Link };
+
+// A part of the window as a screen reader finds it: what it is, its name (a text says what it
+// shows), where it is in the client area, in the screen's pixels, and how the pointer left it.
+struct TAccessiblePart {
+  TAccessibleRole Role = TAccessibleRole::StaticText;
+  std::string Name;
+  TRect Bounds;
+  bool Hot = false;
+  bool Pressed = false;
+};
+
 // What a native window tells its form. Coordinates are in the window's client area, in the
 // screen's pixels: the form maps them back to its layout's.
 class TWindowEvents {
@@ -92,6 +107,11 @@ class TWindowEvents {
   // The window is now on a screen of another density, and the shell has sized it for that: the
   // form draws at this scale of its layout's pixels from now on.
   virtual void ScaleChanged(double scale) = 0;
+  // The parts that assistive technology finds, always the same ones in the same order.
+  virtual std::vector<TAccessiblePart> AccessibleParts() = 0;
+  // Assistive technology presses a part, as a click on it would; false for a part that is no
+  // button or link, or that cannot be pressed now.
+  virtual bool PressAccessiblePart(std::size_t index) = 0;
 };
 
 // A top-level window without frame, caption bar or system menu, with its own taskbar button.

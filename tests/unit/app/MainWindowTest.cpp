@@ -317,6 +317,87 @@ TEST_F(MainWindow, TheKeyboardChangesNothing) {
   EXPECT_EQ(Display(), "0");
 }
 
+TEST_F(MainWindow, ShowsAScreenReaderItsPartsInAFixedOrder) {
+  struct Expected {
+    std::size_t index;
+    TAccessibleRole role;
+    const char* name;
+    const TControl* control;
+  };
+  const auto button = TAccessibleRole::PushButton;
+  const Expected expected[] = {
+      {0, TAccessibleRole::StaticText, "0", Window().Calc},
+      {1, button, "0", Window().Pk0},
+      {8, button, "7", Window().Pk7},
+      {11, button, "przecinek", Window().PkK},
+      {12, button, "cofnij", Window().PkUsun},
+      {13, button, "wyczyść", Window().PkWyczysc},
+      {14, button, "razy", Window().PkMnoz},
+      {15, button, "podzielić", Window().PkDziel},
+      {16, button, "minus", Window().PkMinus},
+      {17, button, "plus", Window().PkPlus},
+      {18, button, "równa się", Window().PkWynik},
+      {19, button, "zmiana znaku", Window().PkZnak},
+      {20, button, "minimalizuj", Window().PkMini},
+      {21, button, "zamknij", Window().PkX},
+      {22, TAccessibleRole::Link, "https://www.zyrafkowo.pl", Window().ImgLogo},
+  };
+  const std::vector<TAccessiblePart> parts = Events().AccessibleParts();
+  ASSERT_EQ(parts.size(), 23u);
+  for (const Expected& part : expected) {
+    EXPECT_EQ(parts[part.index].Role, part.role) << part.index;
+    EXPECT_EQ(parts[part.index].Name, part.name) << part.index;
+    EXPECT_EQ(parts[part.index].Bounds, part.control->BoundsRect()) << part.index;
+    EXPECT_FALSE(parts[part.index].Hot || parts[part.index].Pressed) << part.index;
+  }
+  Keys("1 2");
+  EXPECT_EQ(Events().AccessibleParts()[0].Name, "12");
+
+  Events().MouseMove(110, 300);
+  EXPECT_TRUE(Events().AccessibleParts()[8].Hot);
+  Events().MouseDown(TMouseButton::mbLeft, 110, 300, false);
+  EXPECT_TRUE(Events().AccessibleParts()[8].Pressed);
+  Release(110, 300);
+  Events().MouseMove(366, 125);
+  EXPECT_TRUE(Events().AccessibleParts()[21].Hot);
+  EXPECT_FALSE(Events().AccessibleParts()[8].Hot);
+}
+
+TEST_F(MainWindow, AScreenReaderPressesThePartsAsAClickWould) {
+  // The keys 1 2 + 3 = are the parts 2 3 17 4 18.
+  for (const std::size_t part : {2u, 3u, 17u, 4u, 18u})
+    EXPECT_TRUE(Events().PressAccessiblePart(part));
+  EXPECT_EQ(Display(), "15");
+  EXPECT_EQ(platform.window.liveTexts, (std::vector<std::string>{"0", "1", "12", "3", "15"}));
+  EXPECT_FALSE(Events().PressAccessiblePart(0));
+  EXPECT_FALSE(Events().PressAccessiblePart(23));
+
+  // An error shows the error box, and the keys go on after it.
+  Keys("C");
+  for (const std::size_t part : {6u, 19u, 12u, 17u}) Events().PressAccessiblePart(part);
+  EXPECT_EQ(platform.errorBoxes,
+            std::vector<std::string>{"Liczmanek: '-' is not a valid floating point value."});
+  for (const std::size_t part : {8u, 17u, 2u, 18u}) Events().PressAccessiblePart(part);
+  EXPECT_EQ(Display(), "8");
+
+  // The pointer's own press is not taken over; where the pointer rests stays lit.
+  Events().MouseMove(110, 300);
+  Events().MouseDown(TMouseButton::mbLeft, 110, 300, false);
+  EXPECT_FALSE(Events().PressAccessiblePart(2));
+  Release(110, 300);
+  EXPECT_TRUE(Events().PressAccessiblePart(2));
+  EXPECT_EQ(Window().HoverControl(), Window().Pk7);
+  EXPECT_FALSE(Window().Pk1->Hot());
+
+  EXPECT_TRUE(Events().PressAccessiblePart(22));
+  EXPECT_EQ(platform.opened, std::vector<std::string>{"https://www.zyrafkowo.pl"});
+  EXPECT_TRUE(Events().PressAccessiblePart(20));
+  EXPECT_EQ(platform.window.minimised, 1);
+  EXPECT_TRUE(Events().PressAccessiblePart(21));
+  EXPECT_TRUE(platform.window.destroyed);
+  EXPECT_TRUE(platform.quit);
+}
+
 // The window at another density: the same layout, scaled; the same rules of the mouse.
 class ScaledMainWindow : public MainWindow, public testing::WithParamInterface<double> {
  protected:
@@ -387,6 +468,16 @@ TEST_P(ScaledMainWindow, TheDisplayKeepsItsTwoLines) {
   EXPECT_EQ(lines, 2u);
   EXPECT_LT(text.size(), digits.size());
   EXPECT_EQ(text, digits.substr(digits.size() - text.size()));
+}
+
+TEST_P(ScaledMainWindow, AScreenReaderFindsThePartsWhereTheyArePaintedAndPressesThem) {
+  const std::vector<TAccessiblePart> parts = Events().AccessibleParts();
+  ASSERT_EQ(parts.size(), 23u);
+  EXPECT_EQ(parts[8].Bounds, Window().ScaledRect(Window().Pk7->BoundsRect()));
+  EXPECT_EQ(parts[22].Bounds, Window().ScaledRect(Window().ImgLogo->BoundsRect()));
+  for (const std::size_t part : {2u, 3u, 17u, 4u, 18u})
+    EXPECT_TRUE(Events().PressAccessiblePart(part));
+  EXPECT_EQ(Display(), "15");
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledMainWindow, testing::Values(1.25, 1.5, 2.0, 3.0));

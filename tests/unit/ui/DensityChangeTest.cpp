@@ -47,6 +47,14 @@ class Recorder : public TNativeWindow, public TWindowEvents {
   void MouseLeave() override { steps.push_back("mouse leave"); }
   void KeyPress(char&) override { steps.push_back("key"); }
   void CloseQuery() override { steps.push_back("close"); }
+  std::vector<TAccessiblePart> AccessibleParts() override {
+    steps.push_back("parts");
+    return {};
+  }
+  bool PressAccessiblePart(std::size_t) override {
+    steps.push_back("press part");
+    return false;
+  }
 };
 
 struct DensityCase {
