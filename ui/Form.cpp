@@ -112,6 +112,7 @@ std::vector<TAccessiblePart> TForm::AccessibleParts() {
     TAccessiblePart part{shown.Role, shown.Name, ScaledRect(shown.Control->BoundsRect())};
     if (const auto* label = dynamic_cast<const TLabel*>(shown.Control))
       part.Name = label->Caption();
+    part.Live = shown.Control == liveRegion_;
     if (const auto* button = dynamic_cast<const TSpeedButton*>(shown.Control)) {
       part.Hot = button->Hot();
       part.Pressed = button->Down();

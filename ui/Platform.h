@@ -80,13 +80,15 @@ enum class TCursor { crDefault, crHandPoint };
 enum class TAccessibleRole { StaticText, PushButton, Link };
 
 // A part of the window as a screen reader finds it: what it is, its name (a text says what it
-// shows), where it is in the client area, in the screen's pixels, and how the pointer left it.
+// shows), where it is in the client area, in the screen's pixels, how the pointer left it, and
+// whether it is the window's live region.
 struct TAccessiblePart {
   TAccessibleRole Role = TAccessibleRole::StaticText;
   std::string Name;
   TRect Bounds;
   bool Hot = false;
   bool Pressed = false;
+  bool Live = false;
 };
 
 // What a native window tells its form. Coordinates are in the window's client area, in the

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
+#include "platform/web/PageCalls.h"
 #include "platform/web/WebPlatform.h"
 
 namespace {
@@ -33,6 +35,18 @@ TMouseButton ButtonOf(int button) {
   return button == 2   ? TMouseButton::mbRight
          : button == 1 ? TMouseButton::mbMiddle
                        : TMouseButton::mbLeft;
+}
+
+const char* RoleText(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::PushButton:
+      return "button";
+    case TAccessibleRole::Link:
+      return "link";
+    case TAccessibleRole::StaticText:
+      break;
+  }
+  return "text";
 }
 
 }  // namespace
@@ -76,6 +90,28 @@ EMSCRIPTEN_KEEPALIVE void web_pointer_up(int button, int x, int y) {
 }
 EMSCRIPTEN_KEEPALIVE void web_pointer_leave() {
   ToWindow([](TWindowEvents& events) { events.MouseLeave(); });
+}
+
+// Tells the page, part by part, what a screen reader finds in the window and where.
+EMSCRIPTEN_KEEPALIVE void web_tell_accessible_parts() {
+  ToWindow([](TWindowEvents& events) {
+    const std::vector<TAccessiblePart> parts = events.AccessibleParts();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      const TAccessiblePart& part = parts[index];
+      page_accessible_part(static_cast<int>(index), RoleText(part.Role), part.Bounds.Left,
+                           part.Bounds.Top, part.Bounds.Right, part.Bounds.Bottom,
+                           part.Name.c_str());
+    }
+  });
+}
+
+// A screen reader presses a part as a click on it would: 1 when it was pressed.
+EMSCRIPTEN_KEEPALIVE int web_press_part(int index) {
+  bool pressed = false;
+  ToWindow([&](TWindowEvents& events) {
+    pressed = index >= 0 && events.PressAccessiblePart(static_cast<std::size_t>(index));
+  });
+  return pressed ? 1 : 0;
 }
 
 // Ends the program: the window and everything it owns go, then the platform.

@@ -15,6 +15,10 @@ void page_minimise();
 void page_destroy();
 // The window's live region says this text.
 void page_display_text(const char* text);
+// A part of the window that a screen reader finds, by its number: its role ("text", "button" or
+// "link"), its rectangle and its name.
+void page_accessible_part(int index, const char* role, int left, int top, int right, int bottom,
+                          const char* name);
 // The system's services.
 void page_error_box(const char* caption, const char* text);
 void page_open_address(const char* address);

@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
   page_open_address: function (address) { Module['page'].openAddress(UTF8ToString(address)); },
   page_quit: function (exitCode) { Module['page'].quit(exitCode); },
   page_display_text: function (text) { Module['page'].displayText(UTF8ToString(text)); },
+  page_accessible_part: function (index, role, left, top, right, bottom, name) {
+    Module['page'].accessiblePart(index, UTF8ToString(role), left, top, right, bottom,
+                                  UTF8ToString(name));
+  },
 
   canvas_begin: function () { Module['page'].canvas.begin(); },
   canvas_end: function () { Module['page'].canvas.end(); },

@@ -2,13 +2,14 @@
 // still arrives, makes the module and starts the program in it, gives it the pointer's events (those
 // that came while it loaded too) and the browser's frames, and does for it what a page cannot leave
 // to a window system: placing the window, the cut-out's click-through, the move, minimising to an
-// icon, closing and starting again, the modal error box, the new tab of the web link and the live
-// region.
+// icon, closing and starting again, the modal error box, the new tab of the web link, the live
+// region and the keys that a screen reader finds.
 'use strict';
 (function () {
   const element = document.getElementById('window');
   const context = element.getContext('2d', { willReadFrequently: true });
   const live = document.getElementById('display');
+  const partsLayer = document.getElementById('parts');
   const restoreButton = document.getElementById('restore');
   const restartButton = document.getElementById('restart');
   const dialog = document.getElementById('error');
@@ -221,10 +222,12 @@
     }
     place.left = Math.round(Math.max(0, Math.min(place.left, innerWidth - width)));
     place.top = Math.round(Math.max(0, Math.min(place.top, innerHeight - height)));
-    element.style.left = place.left + 'px';
-    element.style.top = place.top + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
+    for (const layer of [element, partsLayer]) {
+      layer.style.left = place.left + 'px';
+      layer.style.top = place.top + 'px';
+      layer.style.width = width + 'px';
+      layer.style.height = height + 'px';
+    }
   }
   // Zoom, or a move to a screen of another density.
   function watchDensity() {
@@ -279,7 +282,35 @@
       setTimeout(end, 0);
     },
     displayText(text) { live.textContent = text; },
+    // The display is the live region already; each key, round button and the address gets an
+    // element of its role over it, in the program's order, placed in proportion to the canvas.
+    accessiblePart(index, role, left, top, right, bottom, name) {
+      if (role !== 'button' && role !== 'link') return;
+      const part = document.createElement('button');
+      part.type = 'button';
+      if (role === 'link') part.setAttribute('role', 'link');
+      part.setAttribute('aria-label', name);
+      // The keyboard does not work the calculator: nothing of it is in the Tab order.
+      part.tabIndex = -1;
+      const percent = (value, whole) => (100 * value / whole) + '%';
+      part.style.left = percent(left, element.width);
+      part.style.top = percent(top, element.height);
+      part.style.width = percent(right - left, element.width);
+      part.style.height = percent(bottom - top, element.height);
+      // Pressed as the program presses it for a click: down and up on it, the error box and all.
+      part.addEventListener('click', (event) => {
+        if (listening()) handle(event, () => program._web_press_part(index));
+      });
+      partsLayer.append(part);
+    },
   };
+
+  // ---- the parts that a screen reader finds, over the keys: in proportion to the canvas, they
+  // follow it at every size and density ----
+  function showParts() {
+    partsLayer.replaceChildren();
+    if (program !== null && !ending) program._web_tell_accessible_parts();
+  }
 
   // ---- the pointer ----
   // In the canvas's pixels, which the program maps to its layout.
@@ -441,6 +472,7 @@
     program = null;
     pictures.clear();
     live.textContent = '';
+    partsLayer.replaceChildren();
     element.hidden = true;
     restartButton.hidden = false;
     restartButton.focus();
@@ -479,6 +511,7 @@
       }
       performance.mark('program-ready');
       paint();
+      showParts();
       for (const handOver of waiting.splice(0)) handOver();
     });
   }

@@ -5,8 +5,8 @@
 // the cut-out, how the display lays out long numbers, a small screen, the screen's density (the
 // tables again at device scales 2 and 3, the canvas drawn for the screen's pixels, a change of
 // density while it runs), a tablet, the first frame that the page paints while the module is held
-// back (the program's own first paint is the same) and taps made meanwhile, and a reload with the
-// server stopped. Nothing leaves the machine: every request outside the test's own server is
+// back (the program's own first paint is the same) and taps made meanwhile, what a screen reader
+// finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
 // refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
@@ -618,6 +618,96 @@ async function densityChange(page) {
   check(await display(page) === '78', `after the change of density the display shows '${await display(page)}'`);
 }
 
+// ---- a screen reader ----
+// What a screen reader finds, in the program's order: each key by its Polish name, the round
+// buttons and the address, as Chromium's accessibility tree has them.
+const SPOKEN = [
+  ['0', '0'], ['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['5', '5'], ['6', '6'], ['7', '7'],
+  ['8', '8'], ['9', '9'], [',', 'przecinek'], ['BS', 'cofnij'], ['C', 'wyczyść'], ['*', 'razy'],
+  ['/', 'podzielić'], ['-', 'minus'], ['+', 'plus'], ['=', 'równa się'], ['+-', 'zmiana znaku'],
+].map(([token, name]) => ({ role: 'button', name, component: KEYS[token] }))
+  .concat([{ role: 'button', name: 'minimalizuj', component: 'PkMini' },
+           { role: 'button', name: 'zamknij', component: 'PkX' },
+           { role: 'link', name: address, component: 'ImgLogo' }]);
+async function spokenParts(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored && ['button', 'link'].includes(node.role?.value))
+    .map((node) => ({ role: node.role.value, name: node.name?.value }));
+}
+// Each part's element lies over its component as the program paints it, wherever and however large
+// the window is: within a pixel of the canvas, where the program rounds each edge at its density.
+async function partsInPlace(page, when) {
+  const b = await box(page);
+  const pixel = b.width / await page.evaluate(() => document.getElementById('window').width);
+  const boxes = await page.locator('#parts > *').evaluateAll((parts) => parts.map((part) => {
+    const { x, y, width, height } = part.getBoundingClientRect();
+    return { x, y, width, height };
+  }));
+  check(boxes.length === SPOKEN.length, `${when}: ${boxes.length} parts over the window`);
+  SPOKEN.forEach(({ name, component }, i) => {
+    const p = place[component];
+    const expected = { x: b.x + p.left * b.scale, y: b.y + p.top * b.scale, width: p.width * b.scale,
+                       height: p.height * b.scale };
+    const off = Object.keys(expected).some((k) => Math.abs(expected[k] - (boxes[i]?.[k] ?? NaN)) > pixel);
+    check(!off, `${when}: the part '${name}' is at ${JSON.stringify(boxes[i])}, not over ${component}`);
+  });
+}
+// Presses the keys of the tokens as assistive technology does: a click on the element, no pointer.
+async function speakPress(page, tokens) {
+  for (const token of tokens) {
+    for (const key of keysOf(token)) {
+      const index = SPOKEN.findIndex(({ component }) => component === key);
+      await page.locator('#parts > *').nth(index).evaluate((part) => part.click());
+    }
+  }
+}
+async function screenReader(page) {
+  const spoken = await spokenParts(page);
+  const expected = SPOKEN.map(({ role, name }) => ({ role, name }));
+  check(JSON.stringify(spoken) === JSON.stringify(expected),
+        `a screen reader finds ${JSON.stringify(spoken)}`);
+  check(await page.getAttribute('#window', 'aria-label') === 'Rachmistrzyk: kalkulator',
+        'the canvas lost its label');
+  await partsInPlace(page, 'at rest');
+  const kept = await page.locator('#parts > *').evaluateAll((parts) => parts.every((part) =>
+    part.tabIndex === -1 && getComputedStyle(part).pointerEvents === 'none' &&
+    getComputedStyle(part).opacity === '0'));
+  check(kept, 'a part is in the Tab order, takes the pointer or shows');
+
+  await speakPress(page, ['1', '2', '+', '3', '=']);
+  check(await display(page) === '15', `1 2 + 3 = pressed by a screen reader shows '${await display(page)}'`);
+  // The pointer still reaches the canvas over a key, with its looks.
+  const at = await onPage(page, centre('Pk7'));
+  const under = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id, at);
+  check(under === 'window', `the pointer over the key 7 reaches '${under}'`);
+  const resting = await shot(page, 'Pk7');
+  await moveTo(page, centre('Pk7'));
+  check(!resting.equals(await shot(page, 'Pk7')), 'the key 7 does not light up under the pointer');
+  await press(page, ['C', '4']);
+  check(await display(page) === '4', `keys clicked with the pointer show '${await display(page)}'`);
+
+  // An error by the same route shows the error box; nothing is pressed behind it; after OK the
+  // keys go on.
+  await speakPress(page, ['C', '5', '+-', 'BS', '+']);
+  check(await errorBox(page) === "'-' is not a valid floating point value.",
+        `the error box says '${await errorBox(page)}'`);
+  await speakPress(page, ['7']);
+  check(await display(page) === '-', `a key pressed behind the error box made '${await display(page)}'`);
+  await page.click('#error-ok');
+  await speakPress(page, ['7', '+', '1', '=']);
+  check(await display(page) === '8', `after OK 7 + 1 = shows '${await display(page)}'`);
+
+  // Shrunk to a small screen the parts shrink with the window.
+  await page.setViewportSize({ width: 320, height: 420 });
+  await page.waitForFunction(() => document.getElementById('window').getBoundingClientRect().width < 430);
+  await frame(page);
+  await partsInPlace(page, 'on a small screen');
+  await speakPress(page, ['C', '9']);
+  check(await display(page) === '9', `on a small screen the key 9 pressed by a screen reader shows '${await display(page)}'`);
+}
+
 // ---- while the module loads ----
 // The canvas as it stands: its size, its place on the page and its pixels.
 async function canvasNow(page) {
@@ -784,6 +874,9 @@ try {
     });
   }
   await run('density change', {}, densityChange);
+  for (const scale of [1, 2]) {
+    await run(`a screen reader at device scale ${scale}`, { deviceScaleFactor: scale }, screenReader);
+  }
   for (const scale of [2, 3]) {
     await run(`tables by mouse at device scale ${scale}`, { deviceScaleFactor: scale },
               (page) => tables(page, sequences, clickToken));

@@ -349,6 +349,7 @@ TEST_F(MainWindow, ShowsAScreenReaderItsPartsInAFixedOrder) {
     EXPECT_EQ(parts[part.index].Name, part.name) << part.index;
     EXPECT_EQ(parts[part.index].Bounds, part.control->BoundsRect()) << part.index;
     EXPECT_FALSE(parts[part.index].Hot || parts[part.index].Pressed) << part.index;
+    EXPECT_EQ(parts[part.index].Live, part.index == 0) << part.index;
   }
   Keys("1 2");
   EXPECT_EQ(Events().AccessibleParts()[0].Name, "12");
