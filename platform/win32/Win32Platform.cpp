@@ -32,7 +32,11 @@ TRect TWin32Platform::VirtualDesktop() const {
 }
 
 void TWin32Platform::ShowErrorBox(const std::string& caption, const std::string& text) {
-  MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_ICONSTOP | MB_OK);
+  // Owned by the program's window even where a screen reader pressed the key while another
+  // program was active: the box disables its owner, which takes no press until OK.
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr && IsWindow(lastWindow_)) owner = lastWindow_;
+  MessageBoxA(owner, text.c_str(), caption.c_str(), MB_ICONSTOP | MB_OK);
 }
 
 // The shell and what it loads weigh more than the whole program, and only the web link needs

@@ -14,6 +14,9 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 // The system's move as by the caption bar: SC_MOVE with HTCAPTION in its low bits.
 constexpr WPARAM MoveByCaption = 0xF012;
 
+// A screen reader's press of a part, its index in wParam: handled after the reader's call returns.
+constexpr UINT PressPartMessage = WM_APP + 1;
+
 }  // namespace
 
 int WindowDpi(HWND window) {
@@ -45,6 +48,8 @@ TWin32Window::TWin32Window(const std::string& className, const std::string& capt
   RegisterClassExA(&windowClass);
   handle_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, className.c_str(), caption.c_str(),
                             WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
+  accessibility_ =
+      std::make_unique<TClientAccessibility>(handle_, events_, caption, PressPartMessage);
 }
 
 TWin32Window::~TWin32Window() { Destroy(); }
@@ -113,6 +118,13 @@ LRESULT TWin32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       events_.CloseQuery();
+      return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = accessibility_->Answer(wParam, lParam); object != 0) return object;
+      break;
+    case PressPartMessage:
+      // A window disabled by its error box takes no press, as it takes no click.
+      if (IsWindowEnabled(handle_)) events_.PressAccessiblePart(static_cast<std::size_t>(wParam));
       return 0;
     case WM_GETDPISCALEDSIZE: {
       // Asked before WM_DPICHANGED (Windows 10 1703 on), whose rectangle then has this size: the
@@ -195,11 +207,16 @@ void TWin32Window::StartSystemMove() {
   SendMessageA(handle_, WM_SYSCOMMAND, MoveByCaption, 0);
 }
 
+void TWin32Window::LiveTextChanged(const std::string&) {
+  if (handle_ != nullptr) accessibility_->LiveTextChanged();
+}
+
 void TWin32Window::Minimise() { ShowWindow(handle_, SW_MINIMIZE); }
 
 void TWin32Window::Destroy() {
   if (handle_ == nullptr) return;
   HWND handle = handle_;
   handle_ = nullptr;
+  accessibility_.reset();
   DestroyWindow(handle);
 }

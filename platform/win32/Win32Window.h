@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/win32/ClientAccessibility.h"
 #include "ui/Platform.h"
 
 // The dots per inch of the screen that the window is on: the window's own where the system tells
@@ -29,9 +31,8 @@ class TWin32Window : public TNativeWindow {
   void StartSystemMove() override;
   void Minimise() override;
   void Destroy() override;
-  // Nothing yet: Windows' screen readers find no live region in this window; its accessibility
-  // attaches here.
-  void LiveTextChanged(const std::string&) override {}
+  // Screen readers hear of it through the window's accessibility.
+  void LiveTextChanged(const std::string& text) override;
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -42,4 +43,5 @@ class TWin32Window : public TNativeWindow {
   TWindowEvents& events_;
   TCursor cursor_ = TCursor::crDefault;
   bool trackingLeave_ = false;
+  std::unique_ptr<TClientAccessibility> accessibility_;
 };
