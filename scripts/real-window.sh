@@ -7,6 +7,8 @@
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
+#   record_opened_addresses FILE  the addresses that Wine opens go to FILE, one to a line, not to
+#                               a browser: nothing leaves the machine
 
 failures=0
 scenario=
@@ -197,4 +199,14 @@ check_sequence() {
   display_shot "$name-expected"
   press C $sequence
   expect_display "$name-expected" "$name-shown"
+}
+
+record_opened_addresses() {
+  # Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
+  local folder
+  folder=$(dirname "$1")/browser
+  mkdir -p "$folder"
+  printf '#!/bin/sh\necho "$1" >>"%s"\n' "$1" >"$folder/xdg-open"
+  chmod +x "$folder/xdg-open"
+  export PATH="$folder:$PATH"
 }

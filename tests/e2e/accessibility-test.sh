@@ -20,11 +20,7 @@ source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 start_private_display "$work"
 trap 'stop_private_display; rm -rf "$work"' EXIT
-# Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
-mkdir -p "$work/browser"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"
-chmod +x "$work/browser/xdg-open"
-export PATH="$work/browser:$PATH"
+record_opened_addresses "$work/opened"
 
 probe() { "$root/scripts/wine-run" "$probe" "$1" TZyrafkowo Rachmistrzyk "${@:2}" 2>/dev/null | tr -d '\r'; }
 

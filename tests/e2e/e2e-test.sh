@@ -21,11 +21,7 @@ source "$root/scripts/real-window.sh"
 screen_width=1280 screen_height=1200
 start_private_display "$work" "${screen_width}x$screen_height"
 trap 'stop_private_display; rm -rf "$work"' EXIT
-# Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
-mkdir -p "$work/browser"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/browser/xdg-open"
-chmod +x "$work/browser/xdg-open"
-export PATH="$work/browser:$PATH"
+record_opened_addresses "$work/opened"
 
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they
 # are when it shows only its short ‹0›. A character cut there would leave its ink on them.
