@@ -1,5 +1,6 @@
-# Sourced by the scripts that drive Liczmanek.exe in a real window under Wine: failures, waiting
-# for conditions, the keys, pictures of the screen, and the program's start and end. The caller
+# Sourced by the scripts that drive the program in a real window, Liczmanek.exe under Wine or the
+# desktop's own on X: failures, waiting for conditions, the keys, pictures of the screen, and the
+# program's start and end. The caller
 # sets `root` (the repository), `shots` (where pictures go) and `driver` (the e2e driver, for the
 # error box) and has an X display. The helpers also work under `set -e`: a check that fails says
 # so through `fail`. The caller may set `screen_dpi` to the density that Wine gives the program
@@ -121,7 +122,11 @@ painted() {
 
 start_program() {
   xdotool mousemove 0 0
-  "$root/scripts/wine-run" "$1" >/dev/null 2>&1 &
+  # A Windows program runs under Wine, the desktop's own as it is.
+  case "$1" in
+    *.exe) "$root/scripts/wine-run" "$1" >/dev/null 2>&1 & ;;
+    *) "$1" >/dev/null 2>&1 & ;;
+  esac
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1 || true)
   if [ -z "$window" ]; then

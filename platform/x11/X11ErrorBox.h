@@ -1,0 +1,14 @@
+// The error box on the X11 desktop: a small modal window of the shell's own, drawn by the raster
+// canvas: the caption as its title, the stop sign, the message and one OK button, which Enter,
+// Space, Escape and a click close.
+#pragma once
+
+#include <string>
+
+#include "platform/raster/TextFace.h"
+#include "platform/x11/X11Window.h"
+
+// Returns when the box is closed. Meanwhile `owner` (when there is one) is kept painted and takes
+// no input.
+void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
+                     const std::string& caption, const std::string& text);

@@ -1,0 +1,49 @@
+// The picture in the screen's format, and the cut-out's mask.
+#include "platform/x11/X11Picture.h"
+
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+void PutPicture(Display* display, Drawable drawable, GC gc, const TRasterImage& picture) {
+  const int screen = DefaultScreen(display);
+  Visual* visual = DefaultVisual(display, screen);
+  const int depth = DefaultDepth(display, screen);
+  if (depth < 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0x00FF00 ||
+      visual->blue_mask != 0x0000FF)
+    throw std::runtime_error("The screen is not a true-colour screen of 24 bits");
+  // 0x00RRGGBB is the pixel as a 24-bit true-colour screen keeps it in 32 bits.
+  std::vector<std::uint32_t> pixels(picture.Pixels.begin(), picture.Pixels.end());
+  XImage image{};
+  image.width = picture.Width;
+  image.height = picture.Height;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(pixels.data());
+  image.byte_order = LSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = LSBFirst;
+  image.bitmap_pad = 32;
+  image.depth = depth;
+  image.bytes_per_line = picture.Width * 4;
+  image.bits_per_pixel = 32;
+  image.red_mask = visual->red_mask;
+  image.green_mask = visual->green_mask;
+  image.blue_mask = visual->blue_mask;
+  if (XInitImage(&image) == 0) throw std::runtime_error("Xlib refused the window's picture");
+  XPutImage(display, drawable, gc, &image, 0, 0, 0, 0, static_cast<unsigned>(picture.Width),
+            static_cast<unsigned>(picture.Height));
+}
+
+std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour) {
+  const int stride = (picture.Width + 7) / 8;
+  std::vector<unsigned char> bits(static_cast<std::size_t>(stride) * picture.Height, 0);
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      if (picture.At(x, y) != keyColour)
+        bits[static_cast<std::size_t>(y) * stride + x / 8] |=
+            static_cast<unsigned char>(1 << (x % 8));
+    }
+  }
+  return bits;
+}

@@ -1,0 +1,93 @@
+// The platform on the X11 desktop, and its message loop.
+#include "platform/x11/X11Platform.h"
+
+#include <spawn.h>
+
+#include <charconv>
+#include <csignal>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/EmbeddedResources.h"
+#include "platform/x11/X11ErrorBox.h"
+// After the program's headers, whose names Xlib's would take over.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+TX11Platform::TX11Platform(TTextFace& face) : display_(XOpenDisplay(nullptr)), face_(face) {
+  if (display_ == nullptr)
+    throw std::runtime_error(std::string("Cannot open the X display '") + XDisplayName(nullptr) +
+                             "'");
+  // The browser that xdg-open starts is nobody's child to wait for.
+  std::signal(SIGCHLD, SIG_IGN);
+}
+
+TX11Platform::~TX11Platform() { XCloseDisplay(display_); }
+
+std::unique_ptr<TNativeWindow> TX11Platform::CreateNativeWindow(const std::string& className,
+                                                                const std::string& caption,
+                                                                TWindowEvents& events) {
+  auto window = std::make_unique<TX11Window>(display_, face_, className, caption, events);
+  window_ = window.get();
+  return window;
+}
+
+TRect TX11Platform::PrimaryScreen() const {
+  const int screen = DefaultScreen(display_);
+  return TRect{0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+namespace {
+
+// The density that an X resource database's text gives (its Xft.dpi line), over 96; 1 without one
+// or with a density no screen has.
+double ScaleOfResources(const std::string& resources) {
+  std::istringstream lines(resources);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::string name = "Xft.dpi:";
+    if (line.compare(0, name.size(), name) != 0) continue;
+    std::size_t start = line.find_first_not_of(" \t", name.size());
+    if (start == std::string::npos) return 1.0;
+    double dpi = 0;
+    const auto [end, error] = std::from_chars(line.data() + start, line.data() + line.size(), dpi);
+    if (error != std::errc() || !(dpi >= 48 && dpi <= 384)) return 1.0;
+    return dpi / 96.0;
+  }
+  return 1.0;
+}
+
+}  // namespace
+
+double TX11Platform::Scale() const {
+  const char* resources = XResourceManagerString(display_);
+  return resources == nullptr ? 1.0 : ScaleOfResources(resources);
+}
+
+void TX11Platform::ShowErrorBox(const std::string& caption, const std::string& text) {
+  ShowX11ErrorBox(display_, face_, window_, caption, text);
+}
+
+void TX11Platform::OpenAddress(const std::string& address) {
+  std::string program = "xdg-open";
+  std::string argument = address;
+  char* arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments, environ);
+}
+
+std::string TX11Platform::Resource(const std::string& name) { return EmbeddedResource(name); }
+
+int TX11Platform::Run() {
+  while (!exitCode_) {
+    if (window_ != nullptr && !window_->Destroyed()) {
+      if (XPending(display_) == 0) window_->PaintIfAsked();
+    }
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (window_ != nullptr && !window_->Destroyed() && event.xany.window == window_->Handle())
+      window_->Handle(event, true);
+  }
+  return *exitCode_;
+}

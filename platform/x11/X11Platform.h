@@ -1,0 +1,41 @@
+// The system's services on the X11 desktop: the window, the screen and its density (Xft.dpi), the
+// error box of the shell's own, xdg-open for addresses, the description compiled in, and the loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/raster/TextFace.h"
+#include "platform/x11/X11Window.h"
+#include "ui/Platform.h"
+
+class TX11Platform : public TPlatform {
+ public:
+  // Opens the display that DISPLAY names; raises std::runtime_error where it cannot.
+  explicit TX11Platform(TTextFace& face);
+  ~TX11Platform() override;
+  TX11Platform(const TX11Platform&) = delete;
+  TX11Platform& operator=(const TX11Platform&) = delete;
+
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
+                                                    const std::string& caption,
+                                                    TWindowEvents& events) override;
+  TRect PrimaryScreen() const override;
+  // Xft.dpi over 96, as the desktop sets it; 1 where it is not set.
+  double Scale() const override;
+  TRect VirtualDesktop() const override { return PrimaryScreen(); }
+  // Modal: returns at OK; meanwhile the main window is painted but takes no input.
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  // xdg-open, given the address as its one argument, with no shell between.
+  void OpenAddress(const std::string& address) override;
+  std::string Resource(const std::string& name) override;
+  int Run() override;
+  void Quit(int exitCode) override { exitCode_ = exitCode; }
+
+ private:
+  TXDisplay* display_;
+  TTextFace& face_;
+  TX11Window* window_ = nullptr;
+  std::optional<int> exitCode_;
+};

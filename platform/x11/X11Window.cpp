@@ -1,0 +1,291 @@
+// The native window: its making, its hints to the window manager, its picture and cut-out, and its
+// events.
+#include "platform/x11/X11Window.h"
+
+#include <cstdlib>
+
+#include "platform/raster/RasterCanvas.h"
+
+namespace {
+
+// Before Xlib's header, which makes KeyPress a number.
+void PressKey(TWindowEvents& events, char key) { events.KeyPress(key); }
+
+}  // namespace
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/shape.h>
+
+#include "platform/x11/X11Picture.h"
+
+namespace {
+
+constexpr Time DoubleClickTime = 500;
+constexpr int DoubleClickReach = 2;
+// _NET_WM_MOVERESIZE's move, started by the pointer's first button, asked for by an application.
+constexpr long MoveDirection = 8;
+constexpr long FromApplication = 1;
+
+std::optional<TMouseButton> ButtonOf(unsigned button) {
+  switch (button) {
+    case Button1:
+      return TMouseButton::mbLeft;
+    case Button2:
+      return TMouseButton::mbMiddle;
+    case Button3:
+      return TMouseButton::mbRight;
+    default:
+      return std::nullopt;  // the wheel
+  }
+}
+
+}  // namespace
+
+TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& className,
+                       const std::string& caption, TWindowEvents& events)
+    : display_(display), face_(face), events_(events) {
+  const int screen = DefaultScreen(display_);
+  XSetWindowAttributes attributes{};
+  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                          LeaveWindowMask | KeyPressMask | StructureNotifyMask;
+  attributes.background_pixmap = None;
+  handle_ = XCreateWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, CopyFromParent,
+                          InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
+  gc_ = XCreateGC(display_, handle_, 0, nullptr);
+
+  // The title for the taskbar, in UTF-8 and in the old property.
+  XStoreName(display_, handle_, caption.c_str());
+  XChangeProperty(display_, handle_, XInternAtom(display_, "_NET_WM_NAME", False),
+                  XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(caption.data()),
+                  static_cast<int>(caption.size()));
+  std::string classHint = className;
+  XClassHint classes{classHint.data(), classHint.data()};
+  XSetClassHint(display_, handle_, &classes);
+  // No frame: the Motif hints' decorations, none.
+  const long noDecorations[5] = {2, 0, 0, 0, 0};
+  const Atom motif = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display_, handle_, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(noDecorations), 5);
+  Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display_, handle_, &deleteWindow, 1);
+  hand_ = XCreateFontCursor(display_, XC_hand2);
+}
+
+TX11Window::~TX11Window() { Destroy(); }
+
+void TX11Window::SetBounds(const TRect& bounds) {
+  bounds_ = bounds;
+  // The program places the window itself, and its size is its own: the window manager keeps both.
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition | PMinSize | PMaxSize;
+  hints.x = bounds.Left;
+  hints.y = bounds.Top;
+  hints.min_width = hints.max_width = bounds.Width();
+  hints.min_height = hints.max_height = bounds.Height();
+  XSetWMNormalHints(display_, handle_, &hints);
+  XMoveResizeWindow(display_, handle_, bounds.Left, bounds.Top,
+                    static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()));
+  paintAsked_ = true;
+}
+
+void TX11Window::Show() {
+  // The cut-out is in force before the window first shows.
+  Paint();
+  XMapRaised(display_, handle_);
+  XFlush(display_);
+}
+
+void TX11Window::ReleaseMouse() { XUngrabPointer(display_, CurrentTime); }
+
+void TX11Window::SetCursor(TCursor cursor) {
+  if (handle_ == 0) return;
+  XDefineCursor(display_, handle_, cursor == TCursor::crHandPoint ? hand_ : None);
+}
+
+bool TX11Window::ApplyColourKey(TRgb colour) {
+  int eventBase = 0, errorBase = 0;
+  if (!XShapeQueryExtension(display_, &eventBase, &errorBase)) return false;
+  keyColour_ = colour;
+  shape_.clear();
+  paintAsked_ = true;
+  return true;
+}
+
+void TX11Window::PaintIfAsked() {
+  if (paintAsked_ && handle_ != 0) Paint();
+}
+
+void TX11Window::Paint() {
+  paintAsked_ = false;
+  if (bounds_.Width() <= 0 || bounds_.Height() <= 0) return;
+  TRasterImage picture(bounds_.Width(), bounds_.Height());
+  TRasterCanvas canvas(picture, face_);
+  events_.Paint(canvas);
+  if (keyColour_) {
+    // Remade only when the cut-out changes: a new shape makes the server repaint what lies beneath.
+    std::vector<unsigned char> shape = ShapeMask(picture, *keyColour_);
+    if (shape != shape_) {
+      Pixmap mask = XCreateBitmapFromData(display_, handle_, reinterpret_cast<char*>(shape.data()),
+                                          static_cast<unsigned>(picture.Width),
+                                          static_cast<unsigned>(picture.Height));
+      XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
+      XFreePixmap(display_, mask);
+      shape_ = std::move(shape);
+    }
+  }
+  PutPicture(display_, handle_, gc_, picture);
+  XFlush(display_);
+}
+
+bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) {
+  const bool second = button == lastButton_ && time - lastTime_ <= DoubleClickTime &&
+                      std::abs(x - lastX_) <= DoubleClickReach &&
+                      std::abs(y - lastY_) <= DoubleClickReach;
+  // A third press starts a new pair, as on Windows.
+  lastButton_ = second ? 0 : button;
+  lastTime_ = time;
+  lastX_ = x;
+  lastY_ = y;
+  return second;
+}
+
+void TX11Window::Handle(const TXEvent& event, bool input) {
+  switch (event.type) {
+    case Expose:
+      if (event.xexpose.count == 0) paintAsked_ = true;
+      return;
+    case ConfigureNotify:
+      // Where the window manager put the window: a move of the shell's own starts from there.
+      bounds_ =
+          TRect{event.xconfigure.x, event.xconfigure.y, event.xconfigure.x + event.xconfigure.width,
+                event.xconfigure.y + event.xconfigure.height};
+      return;
+    case ClientMessage:
+      if (static_cast<Atom>(event.xclient.data.l[0]) ==
+          XInternAtom(display_, "WM_DELETE_WINDOW", False))
+        events_.CloseQuery();
+      return;
+    default:
+      break;
+  }
+  if (!input) return;
+  switch (event.type) {
+    case MotionNotify:
+      events_.MouseMove(event.xmotion.x, event.xmotion.y);
+      return;
+    case LeaveNotify:
+      // A grab's own crossing is no leave: the pointer is still over the window.
+      if (event.xcrossing.mode == NotifyNormal) events_.MouseLeave();
+      return;
+    case ButtonPress:
+      if (const auto button = ButtonOf(event.xbutton.button)) {
+        const XButtonEvent& press = event.xbutton;
+        const bool second = SecondPress(press.button, press.time, press.x, press.y);
+        events_.MouseMove(event.xbutton.x, event.xbutton.y);
+        events_.MouseDown(*button, event.xbutton.x, event.xbutton.y, second);
+      }
+      return;
+    case ButtonRelease:
+      if (const auto button = ButtonOf(event.xbutton.button))
+        events_.MouseUp(*button, event.xbutton.x, event.xbutton.y);
+      return;
+    case KeyPress: {
+      char text[8] = {};
+      KeySym symbol = 0;
+      XKeyEvent key = event.xkey;
+      if (XLookupString(&key, text, sizeof text, &symbol, nullptr) == 1) PressKey(events_, text[0]);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool TX11Window::WindowManagerOffers(const char* name) const {
+  const Atom wanted = XInternAtom(display_, name, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, DefaultRootWindow(display_),
+                         XInternAtom(display_, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                         &type, &format, &count, &after, &data) != Success ||
+      data == nullptr)
+    return false;
+  bool offered = false;
+  const auto* atoms = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count; ++i) offered = offered || atoms[i] == wanted;
+  XFree(data);
+  return offered;
+}
+
+void TX11Window::StartSystemMove() {
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned state = 0;
+  XQueryPointer(display_, handle_, &root, &child, &rootX, &rootY, &x, &y, &state);
+  XUngrabPointer(display_, CurrentTime);
+  if (!WindowManagerOffers("_NET_WM_MOVERESIZE")) {
+    MoveWithThePointer(rootX, rootY);
+    return;
+  }
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = handle_;
+  message.xclient.message_type = XInternAtom(display_, "_NET_WM_MOVERESIZE", False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = rootX;
+  message.xclient.data.l[1] = rootY;
+  message.xclient.data.l[2] = MoveDirection;
+  message.xclient.data.l[3] = Button1;
+  message.xclient.data.l[4] = FromApplication;
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  XFlush(display_);
+}
+
+void TX11Window::MoveWithThePointer(int rootX, int rootY) {
+  // Without a window manager that moves windows, the shell does: the window follows the pointer
+  // until the button is released.
+  const unsigned mask = PointerMotionMask | ButtonReleaseMask;
+  if (XGrabPointer(display_, handle_, False, mask, GrabModeAsync, GrabModeAsync, None, None,
+                   CurrentTime) != GrabSuccess)
+    return;
+  const int left = bounds_.Left, top = bounds_.Top;
+  for (;;) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.xany.window != handle_) continue;
+    if (event.type == MotionNotify) {
+      XMoveWindow(display_, handle_, left + event.xmotion.x_root - rootX,
+                  top + event.xmotion.y_root - rootY);
+    } else if (event.type == ButtonRelease) {
+      XMoveWindow(display_, handle_, left + event.xbutton.x_root - rootX,
+                  top + event.xbutton.y_root - rootY);
+      break;
+    } else {
+      Handle(event, false);
+      PaintIfAsked();
+    }
+  }
+  XUngrabPointer(display_, CurrentTime);
+  XFlush(display_);
+}
+
+void TX11Window::Minimise() {
+  XIconifyWindow(display_, handle_, DefaultScreen(display_));
+  XFlush(display_);
+}
+
+void TX11Window::Destroy() {
+  if (handle_ == 0) return;
+  XFreeCursor(display_, hand_);
+  XFreeGC(display_, gc_);
+  XDestroyWindow(display_, handle_);
+  XFlush(display_);
+  handle_ = 0;
+}

@@ -1,0 +1,75 @@
+// A native window on the X11 desktop: no frame (the window manager is asked for none), its own
+// taskbar entry titled with the caption, its picture painted by the raster canvas and put on the
+// window, cut out along the key colour by a bounding shape; X's events become the form's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/raster/RasterImage.h"
+#include "platform/raster/TextFace.h"
+#include "ui/Platform.h"
+
+// Xlib's own types, by the names it gives their structures: its header is kept out of the
+// program's, whose names (a class Display, a method KeyPress) it would take over.
+struct _XDisplay;
+struct _XGC;
+union _XEvent;
+using TXDisplay = _XDisplay;
+using TXEvent = _XEvent;
+using TXid = unsigned long;
+
+class TX11Window : public TNativeWindow {
+ public:
+  TX11Window(TXDisplay* display, TTextFace& face, const std::string& className,
+             const std::string& caption, TWindowEvents& events);
+  ~TX11Window() override;
+  TX11Window(const TX11Window&) = delete;
+  TX11Window& operator=(const TX11Window&) = delete;
+
+  TXid Handle() const { return handle_; }
+  bool Destroyed() const { return handle_ == 0; }
+  // Hands the window one event of its own; with `input` false only what keeps it painted.
+  void Handle(const TXEvent& event, bool input);
+  // Paints now if a paint is owed.
+  void PaintIfAsked();
+
+  void SetBounds(const TRect& bounds) override;
+  void Show() override;
+  void Invalidate() override { paintAsked_ = true; }
+  void CaptureMouse() override {}
+  void ReleaseMouse() override;
+  void SetCursor(TCursor cursor) override;
+  bool ApplyColourKey(TRgb colour) override;
+  // Through the window manager where it offers the move (returning at once, the move going on
+  // there), else by the shell itself until the button is released.
+  void StartSystemMove() override;
+  void Minimise() override;
+  void Destroy() override;
+  // Nothing yet: the desktop's screen readers (AT-SPI) would be told here.
+  void LiveTextChanged(const std::string&) override {}
+
+ private:
+  void Paint();
+  bool WindowManagerOffers(const char* atom) const;
+  void MoveWithThePointer(int rootX, int rootY);
+  // Whether a press of `button` at (x, y) at `time` is the second of a double-click.
+  bool SecondPress(unsigned button, unsigned long time, int x, int y);
+
+  TXDisplay* display_;
+  TTextFace& face_;
+  TWindowEvents& events_;
+  TXid handle_ = 0;
+  _XGC* gc_ = nullptr;
+  TXid hand_ = 0;
+  TRect bounds_;
+  std::optional<TRgb> keyColour_;
+  std::vector<unsigned char> shape_;  // the cut-out in force
+  bool paintAsked_ = false;
+  // For double-clicks: a second press of the same button within 500 ms and 2 pixels.
+  unsigned lastButton_ = 0;
+  unsigned long lastTime_ = 0;
+  int lastX_ = 0;
+  int lastY_ = 0;
+};

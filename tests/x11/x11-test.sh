@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The X11 program on a private Xvfb display with no window manager, driven as a person would, with
+# the helpers of the Windows end-to-end tests: one window captioned "Rachmistrzyk", 430 × 561,
+# centred; its cut-out showing the root window; key sequences clicked with the pointer, each
+# display compared pixel for pixel with the expected text typed after C; the error box (a window
+# captioned "Liczmanek"), a key clicked beside it changing nothing, Enter closing it and the keys
+# going on; the close button ending the program with exit code 0; and the window at the desktop's
+# density of 144 dpi (Xft.dpi), 645 × 842, calculating. Argument: the program.
+set -u
+set -f
+program=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+shots=$work
+
+source "$root/scripts/private-display.sh"
+source "$root/scripts/real-window.sh"
+start_private_display "$work"
+trap 'stop_private_display; rm -rf "$work"' EXIT
+
+scenario=window
+start_program "$program" || exit 1
+[ "$WIDTH $HEIGHT" = "430 561" ] || fail "the window is $WIDTH x $HEIGHT, not 430 x 561"
+[ "$X $Y" = "425 231" ] || fail "the window is at $X,$Y, not centred at 425,231"
+import -window root "$work/screen.png"
+pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
+corner=$(pixel $((X + 1)) $((Y + 1)))
+[ "$corner" = black ] || [ "$corner" = "srgb(0,0,0)" ] || fail "the cut-out corner shows $corner, not the root window"
+case "$(pixel $(at Pk7))" in
+  black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $(pixel $(at Pk7)), not the skin" ;;
+esac
+
+scenario=calculating
+check_sequence sum "1 2 + 3 =" "15"
+check_sequence chain "2 + 3 * 4 =" "20"
+check_sequence fraction "7 / 2 =" "3,5"
+check_sequence backspace "4 BS 3" "03"
+check_sequence division-by-zero "8 / 0 =" "0"
+
+scenario=error-box
+press C 5 +- BS
+display_shot lone-minus
+press +
+if wait_for error_box_shown; then
+  # The key 3, below the box, where a click reaches the main window.
+  press 3
+  xdotool key Return
+  wait_for error_box_gone || fail "Enter did not close the error box"
+  expect_display lone-minus after-error-box
+  check_sequence after-error "7 + 1 =" "8"
+else
+  fail "no error box captioned Liczmanek appeared"
+fi
+
+scenario=close
+stop_program
+
+# The desktop's density, as it sets Xft.dpi in the root window's resources: 150 %.
+scenario="at 144 dpi"
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
+screen_dpi=144
+start_program "$program" || exit 1
+[ "$WIDTH $HEIGHT" = "645 842" ] || fail "the window is $WIDTH x $HEIGHT, not 645 x 842"
+check_sequence sum "1 2 + 3 =" "15"
+stop_program
+echo "x11 window: $failures failed"
+[ "$failures" -eq 0 ]
