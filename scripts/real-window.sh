@@ -8,6 +8,8 @@
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
+#   check_drag                  a drag from the picture moves the window, one from a key does not
+#   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
 #   record_opened_addresses FILE  the addresses that Wine opens go to FILE, one to a line, not to
 #                               a browser: nothing leaves the machine
 
@@ -214,4 +216,36 @@ record_opened_addresses() {
   printf '#!/bin/sh\necho "$1" >>"%s"\n' "$1" >"$folder/xdg-open"
   chmod +x "$folder/xdg-open"
   export PATH="$folder:$PATH"
+}
+
+# Whether the window is at X, Y on the screen.
+window_at() { [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
+
+# Dragging the background picture moves the window by the drag, following the pointer step by step;
+# a drag from a key does not. X and Y are where the window is afterwards.
+check_drag() {
+  local startX=$X startY=$Y step
+  xdotool mousemove $(on_picture) mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove_relative -- 10 -6
+    wait_for window_at $((startX + 10 * step)) $((startY - 6 * step)) ||
+      fail "the window did not follow step $step of the drag"
+  done
+  xdotool mouseup 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
+    fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
+  xdotool mousemove $(at Pk5) mousedown 1 mousemove_relative -- 30 30 mouseup 1
+  settle
+  window_at $((startX + 50)) $((startY - 30)) || fail "a drag from a key moved the window"
+}
+
+# The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between
+# the giraffe's legs, reaches the window beneath and moves nothing.
+check_cut_out_takes_no_input() {
+  local before="$X $Y"
+  xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 mouseup 1
+  settle
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
 }

@@ -273,24 +273,7 @@ wait_for close_button_is_not close-resting || fail "the close button did not lig
 read -r corner_x corner_y _ _ <<<"${place[PkX]}"
 xdotool mousemove $(at PkPlus) mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
 wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
-# Dragging the background picture moves the window by the drag, following the pointer step by step;
-# a drag from a key does not.
-startX=$X
-startY=$Y
-window_at() { [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
-xdotool mousemove $(on_picture) mousedown 1
-for step in 1 2 3 4 5; do
-  xdotool mousemove_relative -- 10 -6
-  wait_for window_at $((startX + 10 * step)) $((startY - 6 * step)) ||
-    fail "the window did not follow step $step of the drag"
-done
-xdotool mouseup 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
-  fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
-xdotool mousemove $(at Pk5) mousedown 1 mousemove_relative -- 30 30 mouseup 1
-settle
-window_at $((startX + 50)) $((startY - 30)) || fail "a drag from a key moved the window"
+check_drag
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"
 xdotool mousemove $(at PkMini) click 1
@@ -301,12 +284,7 @@ restored() { ! "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk
 wait_for restored || fail "the window was not restored"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
-# The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between
-# the giraffe's legs, reaches the root window and moves nothing.
-xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 mouseup 1
-settle
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
+check_cut_out_takes_no_input
 # The web link: a click on the painted address opens it once, a double-click once too. The
 # system's browser is a recording script of ours, so nothing leaves the machine.
 opened() { [ "$(cat "$work/opened" 2>/dev/null | wc -l)" = "$1" ]; }

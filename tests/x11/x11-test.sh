@@ -4,11 +4,16 @@
 # centred; its cut-out showing the root window; key sequences clicked with the pointer, each
 # display compared pixel for pixel with the expected text typed after C; the error box (a window
 # captioned "Liczmanek"), a key clicked beside it changing nothing, Enter closing it and the keys
-# going on; the close button ending the program with exit code 0; and the window at the desktop's
-# density of 144 dpi (Xft.dpi), 645 × 842, calculating. Argument: the program.
+# going on; a drag from the picture moving the window (the shell's own move: there is no window
+# manager), one from a key or from the cut-out not; the bounding shape that the server gives back
+# being exactly the pixels that the headless shell's picture keeps (not the key colour); the close
+# button ending the program with exit code 0; and the window at the desktop's density of 144 dpi
+# (Xft.dpi), 645 × 842, calculating. Arguments: the program, the shape probe, the headless shell.
 set -u
 set -f
 program=$1
+shape_probe=$2
+headless=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 shots=$work
@@ -29,6 +34,14 @@ corner=$(pixel $((X + 1)) $((Y + 1)))
 case "$(pixel $(at Pk7))" in
   black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $(pixel $(at Pk7)), not the skin" ;;
 esac
+
+# The shape as the server has it, against the picture's pixels that are not the key colour.
+"$shape_probe" "$window" >"$work/shape.pbm" || fail "the shape probe found no window $window"
+"$headless" --png "$work/picture.png" </dev/null >/dev/null
+# The headless shell's picture is transparent where the key colour is cut out; a PBM's 1 is black.
+convert "$work/picture.png" -alpha extract -negate "$work/expected-shape.pbm"
+differing=$(compare -metric AE "$work/expected-shape.pbm" "$work/shape.pbm" null: 2>&1)
+[ "$differing" = 0 ] || fail "the window's shape differs from the picture's cut-out in $differing pixels"
 
 scenario=calculating
 check_sequence sum "1 2 + 3 =" "15"
@@ -51,6 +64,10 @@ if wait_for error_box_shown; then
 else
   fail "no error box captioned Liczmanek appeared"
 fi
+
+scenario=drag
+check_drag
+check_cut_out_takes_no_input
 
 scenario=close
 stop_program
