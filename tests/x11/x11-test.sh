@@ -8,7 +8,8 @@
 # manager), one from a key or from the cut-out not; the bounding shape that the server gives back
 # being exactly the pixels that the headless shell's picture keeps (not the key colour); the close
 # button ending the program with exit code 0; and the window at the desktop's density of 144 dpi
-# (Xft.dpi), 645 × 842, calculating. Arguments: the program, the shape probe, the headless shell.
+# (Xft.dpi), 645 × 842, calculating; and, under openbox, the drag as the window manager's move and
+# the minimise button minimising the window. Arguments: the program, the shape probe, the headless shell.
 set -u
 set -f
 program=$1
@@ -21,7 +22,14 @@ shots=$work
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 start_private_display "$work"
-trap 'stop_private_display; rm -rf "$work"' EXIT
+wm=
+stop_window_manager() {
+  [ -z "$wm" ] && return
+  kill "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  wm=
+}
+trap 'stop_window_manager; stop_private_display; rm -rf "$work"' EXIT
 
 scenario=window
 start_program "$program" || exit 1
@@ -80,5 +88,24 @@ start_program "$program" || exit 1
 [ "$WIDTH $HEIGHT" = "645 842" ] || fail "the window is $WIDTH x $HEIGHT, not 645 x 842"
 check_sequence sum "1 2 + 3 =" "15"
 stop_program
+xprop -root -remove RESOURCE_MANAGER
+unset screen_dpi
+
+# Under Debian's openbox: the window manager moves the window (_NET_WM_MOVERESIZE) and minimises it.
+scenario="under openbox"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+managed() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE; }
+wait_for managed || fail "openbox did not start"
+start_program "$program" || exit 1
+check_drag
+xdotool mousemove $(at PkMini) click 1
+iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
+wait_for iconic || fail "the minimise button did not minimise the window"
+xdotool windowactivate "$window" 2>/dev/null
+normal() { xprop -id "$window" WM_STATE | grep -q 'window state: Normal'; }
+wait_for normal || fail "the window was not restored"
+stop_program
+stop_window_manager
 echo "x11 window: $failures failed"
 [ "$failures" -eq 0 ]
