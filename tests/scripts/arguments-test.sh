@@ -32,6 +32,7 @@ refuses 2 "scripts/soak: EVENTS must be a whole number above 0, not 'abc'" scrip
 refuses 2 "scripts/soak: SEED must be a whole number, not 'x'" scripts/soak 10 x
 refuses 2 "scripts/run: unknown arguments '--frobnicate'" scripts/run --frobnicate
 refuses 2 "scripts/run: unknown arguments '--web now'" scripts/run --web now
+refuses 2 "scripts/run: unknown arguments '--x11 --web'" scripts/run --x11 --web
 refuses 2 "scripts/release: unknown arguments 'a b'" scripts/release a b
 for script in test bootstrap check-tree draw-skin update-window-figures source-date \
   debian-source-list; do

@@ -5,6 +5,7 @@
 #   that it started;
 # - scripts/run on a display (a private one here): the window comes up, a click on its close button
 #   ends it, and scripts/run returns with the program's exit code, 0;
+# - scripts/run --x11, the desktop's own program, the same two ways (build/x11-screenshot.png);
 # - scripts/run --web with no display: status 0, a new build/web-screenshot.png with the window in
 #   the page, and nothing left running;
 # - scripts/run --web on a display: the address given to the browser (here one that records it and
@@ -23,7 +24,7 @@ trap 'stop_private_display; rm -rf "$work"' EXIT
 # helper handed to init) has nothing left running.
 processes() {
   ps -eo pid=,stat=,comm= |
-    awk '$2 !~ /^Z/ && $3 ~ /^(Xvfb|wineserver|.*\.exe|chromium|chrome|node)$/ { print $1 }' | sort
+    awk '$2 !~ /^Z/ && $3 ~ /^(Xvfb|wineserver|.*\.exe|rachmistrzyk|chromium|chrome|node)$/ { print $1 }' | sort
 }
 # What the command left running of what it started, once its processes have had time to end.
 leaves_nothing() {
@@ -68,22 +69,28 @@ shows_window() {
 # A file that a command must make anew: gone before it runs, checked after.
 fresh() { rm -f "$root/build/$1"; }
 
-echo "== scripts/run without a display, twice"
-for run in first second; do
-  fresh screenshot.png
+# scripts/run with the arguments given, without a display: the screenshot SHOT shows the window.
+#   without_display RUN SHOT [ARGUMENT]
+without_display() {
+  local run=$1 shot=$2 command="scripts/run${3:+ $3}" status=0 place
+  fresh "$shot"
   processes >"$work/before"
-  status=0
-  env -u DISPLAY "$root/scripts/run" >"$work/out" 2>&1 || status=$?
-  [ "$status" = 0 ] || fail "the $run scripts/run without a display ended with status $status: $(cat "$work/out")"
-  grep -q "build/screenshot.png" "$work/out" || fail "the $run scripts/run does not say where its screenshot is"
-  if [ -f "$root/build/screenshot.png" ]; then
-    place=$(shows_window "$root/build/screenshot.png" black) &&
-      [ "$place" = "425 231" ] || fail "the window is at '${place:-}' in the $run screenshot, not centred at 425 231"
+  env -u DISPLAY "$root/scripts/run" "${@:3}" >"$work/out" 2>&1 || status=$?
+  [ "$status" = 0 ] || fail "the $run $command without a display ended with status $status: $(cat "$work/out")"
+  grep -q "build/$shot" "$work/out" || fail "the $run $command does not say where its screenshot is"
+  if [ -f "$root/build/$shot" ]; then
+    place=$(shows_window "$root/build/$shot" black) &&
+      [ "$place" = "425 231" ] || fail "the window is at '${place:-}' in the $run $command screenshot, not centred at 425 231"
   else
-    fail "the $run scripts/run without a display saved no build/screenshot.png"
+    fail "the $run $command without a display saved no build/$shot"
   fi
-  leaves_nothing "$work/before" "the $run scripts/run without a display"
-done
+  leaves_nothing "$work/before" "the $run $command without a display"
+}
+echo "== scripts/run without a display, twice"
+without_display first screenshot.png
+without_display second screenshot.png
+echo "== scripts/run --x11 without a display"
+without_display only x11-screenshot.png --x11
 
 echo "== scripts/run --web without a display"
 fresh web-screenshot.png
@@ -101,27 +108,35 @@ leaves_nothing "$work/before" "scripts/run --web without a display"
 
 start_private_display "$work" || exit 1
 
+# scripts/run with the arguments given, on the private display: the window comes up, a click on its
+# close button ends it, and scripts/run returns with the program's exit code, 0.
+#   on_display [ARGUMENT]
+on_display() {
+  local command="scripts/run${1:+ $1}" run status=0
+  xdotool mousemove 0 0
+  "$root/scripts/run" "$@" >"$work/out" 2>&1 &
+  run=$!
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
+  if [ -n "$window" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    wait_for painted || fail "the window of $command was not painted"
+    xdotool mousemove $(at PkX) click 1
+    for _ in $(seq 200); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  else
+    fail "$command on a display showed no window captioned Rachmistrzyk: $(cat "$work/out")"
+  fi
+  if kill -0 "$run" 2>/dev/null; then
+    fail "$command on a display did not return when its window was closed"
+    kill "$run"
+  fi
+  wait "$run" || status=$?
+  [ "$status" = 0 ] || fail "$command on a display ended with status $status, not 0: $(cat "$work/out")"
+}
 echo "== scripts/run on a display, ended by the close button"
-xdotool mousemove 0 0
-"$root/scripts/run" >"$work/out" 2>&1 &
-run=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
-if [ -n "$window" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  wait_for painted || fail "the window of scripts/run was not painted"
-  xdotool mousemove $(at PkX) click 1
-  for _ in $(seq 200); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
-else
-  fail "scripts/run on a display showed no window captioned Rachmistrzyk: $(cat "$work/out")"
-fi
-if kill -0 "$run" 2>/dev/null; then
-  fail "scripts/run on a display did not return when its window was closed"
-  kill "$run"
-fi
-status=0
-wait "$run" || status=$?
-[ "$status" = 0 ] || fail "scripts/run on a display ended with status $status, not 0: $(cat "$work/out")"
+on_display
 wine_stop
+echo "== scripts/run --x11 on a display, ended by the close button"
+on_display --x11
 
 # Ctrl-C for a command started in the background: with job control each such command is a process
 # group of its own, which takes SIGINT as a terminal's Ctrl-C gives it.
