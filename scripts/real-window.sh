@@ -8,6 +8,8 @@
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
+#   check_clicks                a double-click, a press released outside a key, keyboard keys
+#   check_key_looks             a key's hot and pressed looks keep its picture
 #   check_drag                  a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
 #   record_opened_addresses FILE  the addresses that Wine opens go to FILE, one to a line, not to
@@ -248,4 +250,43 @@ check_cut_out_takes_no_input() {
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
   [ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
+}
+
+# A double-click on 7 enters 77; a press on a key released outside it, below the keypad, enters
+# nothing; keys of the keyboard change nothing.
+check_clicks() {
+  press C
+  display_shot start
+  press 77
+  display_shot double-expected
+  press C
+  xdotool mousemove $(at Pk7) click --repeat 2 --delay 80 1
+  expect_display double-expected double-shown
+  press C
+  xdotool mousemove $(at Pk5) mousedown 1 mousemove $(at Pk0 0 70) mouseup 1
+  expect_display start release-outside
+  xdotool key 5 Return KP_Add 7
+  expect_display start keyboard
+}
+
+# A key under the pointer, and a key held down, show their look around the key and keep the key's
+# own picture inside it (the key's rectangle less the frame that a look may draw around it).
+check_key_looks() {
+  local left top width height
+  read -r left top width height <<<"${place[Pk5]}"
+  key5() { component_shot "$1" Pk5; }
+  inner() { convert "$shots/$1.png" -crop "$((width - 6))x$((height - 6))+3+3" +repage "$shots/$1-inner.png"; }
+  key5_is_not() { key5 "$2" && ! same_picture "$1" "$2"; }
+  settle
+  key5 resting
+  inner resting
+  xdotool mousemove $(at Pk5)
+  wait_for key5_is_not resting hot || fail "the key under the pointer shows no look"
+  inner hot
+  same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see $shots/hot.png)"
+  xdotool mousedown 1
+  wait_for key5_is_not hot pressed || fail "the pressed key shows no pressed look"
+  inner pressed
+  same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see $shots/pressed.png)"
+  xdotool mousemove $(at Pk0 0 70) mouseup 1
 }

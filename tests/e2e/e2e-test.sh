@@ -206,47 +206,12 @@ stop_program
 
 start_program "$program"
 scenario=clicks
-press C
-display_shot start
-# A double-click on 7 enters 77.
-press 77
-display_shot double-expected
-press C
-xdotool mousemove $(at Pk7) click --repeat 2 --delay 80 1
-expect_display double-expected double-shown
-# A press on a key released outside it, below the keypad, enters nothing.
-press C
-xdotool mousemove $(at Pk5) mousedown 1 mousemove $(at Pk0 0 70) mouseup 1
-expect_display start release-outside
-# Keys on the keyboard change nothing.
-xdotool key 5 Return KP_Add 7
-expect_display start keyboard
+check_clicks
 stop_program
 
-# A key under the pointer, and a key held down, show their look around the key and keep the key's
-# own picture inside it.
 start_program "$program"
 scenario=key-looks
-settle
-key5() { component_shot "$1" Pk5; }
-# The key's picture inside the frame that a look may draw around it.
-inner() {
-  local left top width height
-  read -r left top width height <<<"${place[Pk5]}"
-  convert "$shots/$1.png" -crop "$((width - 6))x$((height - 6))+3+3" +repage "$shots/$1-inner.png"
-}
-key5_is_not() { key5 "$2" && ! same_picture "$1" "$2"; }
-key5 resting
-inner resting
-xdotool mousemove $(at Pk5)
-wait_for key5_is_not resting hot || fail "the key under the pointer shows no look"
-inner hot
-same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see build/e2e/hot.png)"
-xdotool mousedown 1
-wait_for key5_is_not hot pressed || fail "the pressed key shows no pressed look"
-inner pressed
-same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see build/e2e/pressed.png)"
-xdotool mousemove $(at Pk0 0 70) mouseup 1
+check_key_looks
 stop_program
 
 start_program "$program"

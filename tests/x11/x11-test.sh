@@ -2,7 +2,8 @@
 # The X11 program on a private Xvfb display with no window manager, driven as a person would, with
 # the helpers of the Windows end-to-end tests: one window captioned "Rachmistrzyk", 430 × 561,
 # centred; its cut-out showing the root window; key sequences clicked with the pointer, each
-# display compared pixel for pixel with the expected text typed after C; the error box (a window
+# display compared pixel for pixel with the expected text typed after C; a double-click, a press
+# released outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
 # captioned "Liczmanek"), a key clicked beside it changing nothing, Enter closing it and the keys
 # going on; a drag from the picture moving the window (the shell's own move: there is no window
 # manager), one from a key or from the cut-out not; the bounding shape that the server gives back
@@ -57,6 +58,11 @@ check_sequence chain "2 + 3 * 4 =" "20"
 check_sequence fraction "7 / 2 =" "3,5"
 check_sequence backspace "4 BS 3" "03"
 check_sequence division-by-zero "8 / 0 =" "0"
+
+scenario=clicks
+check_clicks
+scenario=key-looks
+check_key_looks
 
 scenario=error-box
 press C 5 +- BS
