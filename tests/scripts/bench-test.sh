@@ -12,7 +12,8 @@ for table in "== reading long texts" "== decoding a skin-sized item" "== page we
   "== from navigation to the first painted calculator" "== a key click to the repainted display" \
   "== one operation of the extended arithmetic" "== start-up, from process start" \
   "== start-up and peak working set at 192 dpi" \
-  "== size of the release Liczmanek.exe" "== a hover change after the first"; do
+  "== size of the release Liczmanek.exe" "== a hover change after the first" \
+  "== the X11 program: start-up"; do
   grep -q "^$table" "$work/out" || fail "scripts/bench --brief printed no table '$table'"
 done
 
