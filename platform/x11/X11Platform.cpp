@@ -10,6 +10,7 @@
 
 #include "app/EmbeddedResources.h"
 #include "platform/x11/X11ErrorBox.h"
+#include "ui/DensityChange.h"
 // After the program's headers, whose names Xlib's would take over.
 #include <X11/Xlib.h>
 
@@ -40,8 +41,8 @@ TRect TX11Platform::PrimaryScreen() const {
 
 namespace {
 
-// The density that an X resource database's text gives (its Xft.dpi line), over 96; 1 without one
-// or with a density no screen has.
+// The density that an X resource database's text gives (its Xft.dpi line) over the layout's; 1
+// without one or with a density no screen has.
 double ScaleOfResources(const std::string& resources) {
   std::istringstream lines(resources);
   std::string line;
@@ -53,7 +54,7 @@ double ScaleOfResources(const std::string& resources) {
     double dpi = 0;
     const auto [end, error] = std::from_chars(line.data() + start, line.data() + line.size(), dpi);
     if (error != std::errc() || !(dpi >= 48 && dpi <= 384)) return 1.0;
-    return dpi / 96.0;
+    return dpi / LayoutDpi;
   }
   return 1.0;
 }
