@@ -85,10 +85,12 @@ void TClientAccessibility::MarkLiveRegion(LONG childId) {
   service->Release();
 }
 
-LONG TClientAccessibility::LiveChild() const {
+LONG TClientAccessibility::LiveChild() {
+  // The parts stay as the form was told them; only before that is there no live region yet.
+  if (liveChild_ != 0) return liveChild_;
   const std::vector<TAccessiblePart> parts = events_.AccessibleParts();
   for (std::size_t index = 0; index < parts.size(); ++index) {
-    if (parts[index].Live) return static_cast<LONG>(index) + 1;
+    if (parts[index].Live) return liveChild_ = static_cast<LONG>(index) + 1;
   }
   return 0;
 }

@@ -28,8 +28,8 @@ class TClientAccessibility {
   // Asks the system's annotation service to mark the live region's part as a polite live region,
   // for the clients that read it through UI Automation.
   void MarkLiveRegion(LONG childId);
-  // The child id of the live region's part, or 0 where there is none.
-  LONG LiveChild() const;
+  // The child id of the live region's part, or 0 where there is none yet.
+  LONG LiveChild();
 
   HWND window_;
   TWindowEvents& events_;
@@ -37,4 +37,5 @@ class TClientAccessibility {
   UINT pressMessage_;
   TAccessibleWindow* object_ = nullptr;
   bool comStarted_ = false;
+  LONG liveChild_ = 0;
 };
