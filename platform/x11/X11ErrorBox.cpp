@@ -86,7 +86,7 @@ bool ClosingKey(XKeyEvent key) {
 void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
                      const std::string& caption, const std::string& text) {
   const TBoxLayout layout = LayOut(face, text);
-  const TRasterImage picture = Picture(face, layout, text);
+  TRasterImage picture = Picture(face, layout, text);
   const int screen = DefaultScreen(display);
   const int left = (DisplayWidth(display, screen) - layout.Width) / 2;
   const int top = (DisplayHeight(display, screen) - layout.Height) / 2;

@@ -3,23 +3,22 @@
 
 #include <X11/Xutil.h>
 
-#include <cstdint>
 #include <stdexcept>
 
-void PutPicture(Display* display, Drawable drawable, GC gc, const TRasterImage& picture) {
+void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& picture) {
   const int screen = DefaultScreen(display);
   Visual* visual = DefaultVisual(display, screen);
   const int depth = DefaultDepth(display, screen);
   if (depth < 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0x00FF00 ||
       visual->blue_mask != 0x0000FF)
     throw std::runtime_error("The screen is not a true-colour screen of 24 bits");
-  // 0x00RRGGBB is the pixel as a 24-bit true-colour screen keeps it in 32 bits.
-  std::vector<std::uint32_t> pixels(picture.Pixels.begin(), picture.Pixels.end());
   XImage image{};
   image.width = picture.Width;
   image.height = picture.Height;
   image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(pixels.data());
+  // 0x00RRGGBB is the pixel as a 24-bit true-colour screen keeps it in 32 bits: the picture's own
+  // pixels go as they are.
+  image.data = reinterpret_cast<char*>(picture.Pixels.data());
   image.byte_order = LSBFirst;
   image.bitmap_unit = 32;
   image.bitmap_bit_order = LSBFirst;

@@ -8,8 +8,9 @@
 // After the program's headers, whose names Xlib's would take over.
 #include <X11/Xlib.h>
 
-// Copies the picture onto the drawable at (0, 0), through an image of the screen's own format.
-void PutPicture(Display* display, Drawable drawable, GC gc, const TRasterImage& picture);
+// Copies the picture onto the drawable at (0, 0); its pixels are already in the screen's format.
+// Not const only because Xlib's image does not say that it leaves its pixels alone.
+void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& picture);
 
 // The bits of a bitmap, rows padded to whole bytes, least significant bit first: set where the
 // picture is not `keyColour`.
