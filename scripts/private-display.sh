@@ -4,6 +4,10 @@
 #                               through WORK/display) with a screen of SIZE, WIDTHxHEIGHT
 #                               (1280x1024 when not given), and exports DISPLAY
 #   stop_private_display        stops the program started as `pid`, the Wine server, and Xvfb
+#   use_private_display [SIZE]  for a script that runs on the display to its end: a scratch folder,
+#                               `work`, and the display started there; at exit the caller's
+#                               `at_end` runs (where it defines one), the display stops and the
+#                               folder goes
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 # Both may run under `set -e`; a display that does not come up is said, not silently passed over.
@@ -35,4 +39,10 @@ stop_private_display() {
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   fi
+}
+
+use_private_display() {
+  work=$(mktemp -d)
+  trap 'if declare -F at_end >/dev/null; then at_end; fi; stop_private_display; rm -rf "$work"' EXIT
+  start_private_display "$work" "$@" || exit 1
 }

@@ -13,13 +13,10 @@ program=$1
 driver=$2
 probe=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots=$work
-
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
-trap 'stop_private_display; rm -rf "$work"' EXIT
+use_private_display
+shots=$work
 record_opened_addresses "$work/opened"
 
 probe() { "$root/scripts/wine-run" "$probe" "$1" TZyrafkowo Rachmistrzyk "${@:2}" 2>/dev/null | tr -d '\r'; }

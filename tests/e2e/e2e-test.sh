@@ -13,14 +13,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 shots=$root/build/e2e
 rm -rf "$shots"
 mkdir -p "$shots"
-work=$(mktemp -d)
 
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 # Tall enough for the window at 200 %, 1122 pixels high.
 screen_width=1280 screen_height=1200
-start_private_display "$work" "${screen_width}x$screen_height"
-trap 'stop_private_display; rm -rf "$work"' EXIT
+use_private_display "${screen_width}x$screen_height"
 record_opened_addresses "$work/opened"
 
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they

@@ -8,13 +8,10 @@ program=$1
 driver=$2
 planted=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots=$work
-
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
-trap 'stop_private_display; rm -rf "$work"' EXIT
+use_private_display
+shots=$work
 
 # The Downloads folder: the program with the planted DLL beside it.
 mkdir "$work/downloads"

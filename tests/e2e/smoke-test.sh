@@ -7,13 +7,10 @@ set -u
 program=$1
 driver=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots=$work
-
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
-trap 'stop_private_display; rm -rf "$work"' EXIT
+use_private_display
+shots=$work
 
 start_program "$program" || exit 1
 read -r left top width height < <("$root/scripts/wine-run" "$driver" window TZyrafkowo Rachmistrzyk 2>/dev/null | tr -d '\r')
