@@ -24,8 +24,9 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   PutU16(out, value >> 16);
 }
 
+// A row's bytes, padded to 4: the mask's rows too, whose last byte may be partly filled.
 std::uint32_t RowSize(int width, int bitsPerPixel) {
-  return (static_cast<std::uint32_t>(width) * bitsPerPixel / 8 + 3) & ~3u;
+  return (static_cast<std::uint32_t>(width) * bitsPerPixel + 31) / 32 * 4;
 }
 
 void PutInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bitsPerPixel,
