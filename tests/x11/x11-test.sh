@@ -17,12 +17,10 @@ program=$1
 shape_probe=$2
 headless=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots=$work
-
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
+use_private_display
+shots=$work
 wm=
 stop_window_manager() {
   [ -z "$wm" ] && return
@@ -30,7 +28,7 @@ stop_window_manager() {
   wait "$wm" 2>/dev/null
   wm=
 }
-trap 'stop_window_manager; stop_private_display; rm -rf "$work"' EXIT
+at_end() { stop_window_manager; }
 
 scenario=window
 start_program "$program" || exit 1
