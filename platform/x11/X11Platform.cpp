@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "app/EmbeddedResources.h"
+#include "platform/x11/ProgramIconFile.h"
+#include "platform/x11/WindowManagerIcon.h"
 #include "platform/x11/X11ErrorBox.h"
 #include "ui/DensityChange.h"
 // After the program's headers, whose names Xlib's would take over.
@@ -30,6 +32,7 @@ std::unique_ptr<TNativeWindow> TX11Platform::CreateNativeWindow(const std::strin
                                                                 const std::string& caption,
                                                                 TWindowEvents& events) {
   auto window = std::make_unique<TX11Window>(display_, face_, className, caption, events);
+  window->SetIcon(WindowManagerIcon(ProgramIconFile));
   window_ = window.get();
   return window;
 }

@@ -77,6 +77,12 @@ TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& c
 
 TX11Window::~TX11Window() { Destroy(); }
 
+void TX11Window::SetIcon(const std::vector<unsigned long>& icon) {
+  XChangeProperty(display_, handle_, XInternAtom(display_, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                  static_cast<int>(icon.size()));
+}
+
 void TX11Window::SetBounds(const TRect& bounds) {
   bounds_ = bounds;
   // The program places the window itself, and its size is its own: the window manager keeps both.

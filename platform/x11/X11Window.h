@@ -34,6 +34,8 @@ class TX11Window : public TNativeWindow {
   void Handle(const TXEvent& event, bool input);
   // Paints now if a paint is owed.
   void PaintIfAsked();
+  // The icon of the window's taskbar entry, as _NET_WM_ICON holds it.
+  void SetIcon(const std::vector<unsigned long>& icon);
 
   void SetBounds(const TRect& bounds) override;
   void Show() override;

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The X11 program on a private Xvfb display with no window manager, driven as a person would, with
 # the helpers of the Windows end-to-end tests: one window captioned "Rachmistrzyk", 430 × 561,
-# centred; its cut-out showing the root window; key sequences clicked with the pointer, each
-# display compared pixel for pixel with the expected text typed after C; a double-click, a press
-# released outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
-# captioned "Liczmanek"), a key clicked beside it changing nothing, Enter closing it and the keys
-# going on; a drag from the picture moving the window (the shell's own move: there is no window
-# manager), one from a key or from the cut-out not; the bounding shape that the server gives back
-# being exactly the pixels that the headless shell's picture keeps (not the key colour); the close
-# button ending the program with exit code 0; and the window at the desktop's density of 144 dpi
-# (Xft.dpi), 645 × 842, calculating; and, under openbox, the drag as the window manager's move and
-# the minimise button minimising the window. Arguments: the program, the shape probe, the headless shell.
+# centred, with the program's icon for the taskbar; its cut-out showing the root window; key
+# sequences clicked with the pointer, each display compared pixel for pixel with the expected text
+# typed after C; a double-click, a press released outside a key and keys of the keyboard; a key's
+# hot and pressed looks; the error box (a window captioned "Liczmanek"), a key clicked beside it
+# changing nothing, Enter closing it and the keys going on; a drag from the picture moving the
+# window (the shell's own move: there is no window manager), one from a key or from the cut-out
+# not; the bounding shape that the server gives back being exactly the pixels that the headless
+# shell's picture keeps (not the key colour); the close button ending the program with exit code
+# 0; and the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842, calculating; and,
+# under openbox, the drag as the window manager's move and the minimise button minimising the
+# window. Arguments: the program, the shape probe, the headless shell.
 set -u
 set -f
 program=$1
@@ -41,6 +42,31 @@ corner=$(pixel $((X + 1)) $((Y + 1)))
 case "$(pixel $(at Pk7))" in
   black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $(pixel $(at Pk7)), not the skin" ;;
 esac
+
+# The taskbar's icon: the program's icon file, read here on its own, each picture as the width,
+# the height and the pixels 0xAARRGGBB from the top row, opaque but where the mask is set.
+icon_file_pictures() {
+  python3 - "$root/resources/skin/Liczmanek.ico" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+values = []
+for entry in range(struct.unpack_from('<H', data, 4)[0]):
+    offset = struct.unpack_from('<I', data, 6 + 16 * entry + 12)[0]
+    header, width, rows, _, bits = struct.unpack_from('<IiiHH', data, offset)
+    height = rows // 2
+    colour_row, mask_row = (width * bits + 31) // 32 * 4, (width + 31) // 32 * 4
+    mask = offset + header + colour_row * height
+    values += [width, height]
+    for y in reversed(range(height)):
+        for x in range(width):
+            blue, green, red = data[offset + header + colour_row * y + x * bits // 8:][:3]
+            hidden = data[mask + mask_row * y + x // 8] >> (7 - x % 8) & 1
+            values.append(0 if hidden else 0xFF000000 | red << 16 | green << 8 | blue)
+print('_NET_WM_ICON = ' + ', '.join(map(str, values)))
+EOF
+}
+[ "$(xprop -id "$window" -notype 32c _NET_WM_ICON)" = "$(icon_file_pictures)" ] ||
+  fail "the window's _NET_WM_ICON is not the program's icon: $(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -c 1-80)"
 
 # The shape as the server has it, against the picture's pixels that are not the key colour.
 "$shape_probe" "$window" >"$work/shape.pbm" || fail "the shape probe found no window $window"
