@@ -191,6 +191,8 @@ void TX11Window::Handle(const TXEvent& event, bool input) {
       if (const auto button = ButtonOf(event.xbutton.button)) {
         const XButtonEvent& press = event.xbutton;
         const bool second = SecondPress(press.button, press.time, press.x, press.y);
+        pressRootX_ = press.x_root;
+        pressRootY_ = press.y_root;
         events_.MouseMove(event.xbutton.x, event.xbutton.y);
         events_.MouseDown(*button, event.xbutton.x, event.xbutton.y, second);
       }
@@ -230,13 +232,16 @@ bool TX11Window::WindowManagerOffers(const char* name) const {
 }
 
 void TX11Window::StartSystemMove() {
+  // The move starts where the button went down: the pointer may be well on by now.
   Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned state = 0;
   XQueryPointer(display_, handle_, &root, &child, &rootX, &rootY, &x, &y, &state);
   XUngrabPointer(display_, CurrentTime);
-  if (!WindowManagerOffers("_NET_WM_MOVERESIZE")) {
-    MoveWithThePointer(rootX, rootY);
+  // A button already released would leave the window manager's move waiting for another; the
+  // shell's own move takes the motion and the release still queued for the window.
+  if ((state & Button1Mask) == 0 || !WindowManagerOffers("_NET_WM_MOVERESIZE")) {
+    MoveWithThePointer(pressRootX_, pressRootY_);
     return;
   }
   XEvent message{};
@@ -244,8 +249,8 @@ void TX11Window::StartSystemMove() {
   message.xclient.window = handle_;
   message.xclient.message_type = XInternAtom(display_, "_NET_WM_MOVERESIZE", False);
   message.xclient.format = 32;
-  message.xclient.data.l[0] = rootX;
-  message.xclient.data.l[1] = rootY;
+  message.xclient.data.l[0] = pressRootX_;
+  message.xclient.data.l[1] = pressRootY_;
   message.xclient.data.l[2] = MoveDirection;
   message.xclient.data.l[3] = Button1;
   message.xclient.data.l[4] = FromApplication;

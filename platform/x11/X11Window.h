@@ -69,6 +69,9 @@ class TX11Window : public TNativeWindow {
   std::optional<TRgb> keyColour_;
   std::vector<unsigned char> shape_;  // the cut-out in force
   bool paintAsked_ = false;
+  // Where the last press went down, in the screen's pixels: where a move starts from.
+  int pressRootX_ = 0;
+  int pressRootY_ = 0;
   // For double-clicks: a second press of the same button within 500 ms and 2 pixels.
   unsigned lastButton_ = 0;
   unsigned long lastTime_ = 0;

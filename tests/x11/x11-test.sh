@@ -6,8 +6,8 @@
 # typed after C; a double-click, a press released outside a key and keys of the keyboard; a key's
 # hot and pressed looks; the error box (a window captioned "Liczmanek"), a key clicked beside it
 # changing nothing, Enter closing it and the keys going on; a drag from the picture moving the
-# window (the shell's own move: there is no window manager), one from a key or from the cut-out
-# not; the bounding shape that the server gives back being exactly the pixels that the headless
+# window (the shell's own move: there is no window manager), also one quicker than the program, one
+# from a key or from the cut-out not; the bounding shape that the server gives back being exactly the pixels that the headless
 # shell's picture keeps (not the key colour); the close button ending the program with exit code
 # 0; and the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842, calculating; and,
 # under openbox, the drag as the window manager's move and the minimise button minimising the
@@ -103,8 +103,21 @@ else
   fail "no error box captioned Liczmanek appeared"
 fi
 
+# A drag quicker than the program: the press, the move and the release all wait while the program
+# is stopped, and the window still lands where the pointer let go.
+check_quick_drag() {
+  local startX=$X startY=$Y
+  kill -STOP "$pid"
+  xdotool mousemove $(on_picture) mousedown 1 mousemove_relative -- 30 -20 mouseup 1
+  kill -CONT "$pid"
+  wait_for window_at $((startX + 30)) $((startY - 20)) ||
+    fail "a quick drag left the window at $(xdotool getwindowgeometry "$window" | grep -o 'Position: [0-9,]*'), not $((startX + 30)),$((startY - 20))"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
 scenario=drag
 check_drag
+check_quick_drag
 check_cut_out_takes_no_input
 
 scenario=close
@@ -129,6 +142,7 @@ managed() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE;
 wait_for managed || fail "openbox did not start"
 start_program "$program" || exit 1
 check_drag
+check_quick_drag
 xdotool mousemove $(at PkMini) click 1
 iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
 wait_for iconic || fail "the minimise button did not minimise the window"
