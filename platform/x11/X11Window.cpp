@@ -105,8 +105,6 @@ void TX11Window::Show() {
   XFlush(display_);
 }
 
-void TX11Window::ReleaseMouse() { XUngrabPointer(display_, CurrentTime); }
-
 void TX11Window::SetCursor(TCursor cursor) {
   if (handle_ == 0) return;
   XDefineCursor(display_, handle_, cursor == TCursor::crHandPoint ? hand_ : None);
@@ -237,13 +235,14 @@ void TX11Window::StartSystemMove() {
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned state = 0;
   XQueryPointer(display_, handle_, &root, &child, &rootX, &rootY, &x, &y, &state);
-  XUngrabPointer(display_, CurrentTime);
   // A button already released would leave the window manager's move waiting for another; the
   // shell's own move takes the motion and the release still queued for the window.
   if ((state & Button1Mask) == 0 || !WindowManagerOffers("_NET_WM_MOVERESIZE")) {
     MoveWithThePointer(pressRootX_, pressRootY_);
     return;
   }
+  // The window manager grabs the pointer for its move: the press's grab must let it go.
+  XUngrabPointer(display_, CurrentTime);
   XEvent message{};
   message.xclient.type = ClientMessage;
   message.xclient.window = handle_;
@@ -261,7 +260,8 @@ void TX11Window::StartSystemMove() {
 
 void TX11Window::MoveWithThePointer(int rootX, int rootY) {
   // Without a window manager that moves windows, the shell does: the window follows the pointer
-  // until the button is released.
+  // until the button is released. The press's grab becomes the move's, with no moment between
+  // in which the release could go elsewhere.
   const unsigned mask = PointerMotionMask | ButtonReleaseMask;
   if (XGrabPointer(display_, handle_, False, mask, GrabModeAsync, GrabModeAsync, None, None,
                    CurrentTime) != GrabSuccess)

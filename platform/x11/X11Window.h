@@ -40,8 +40,10 @@ class TX11Window : public TNativeWindow {
   void SetBounds(const TRect& bounds) override;
   void Show() override;
   void Invalidate() override { paintAsked_ = true; }
+  // The pointer is held by the server's own grab of a press, which the release ends: let go
+  // earlier, the release could go to another window and leave a move waiting for it.
   void CaptureMouse() override {}
-  void ReleaseMouse() override;
+  void ReleaseMouse() override {}
   void SetCursor(TCursor cursor) override;
   bool ApplyColourKey(TRgb colour) override;
   // Through the window manager where it offers the move (returning at once, the move going on
