@@ -33,6 +33,9 @@ expected="./
 ./usr/share/icons/hicolor/192x192/
 ./usr/share/icons/hicolor/192x192/apps/
 ./usr/share/icons/hicolor/192x192/apps/rachmistrzyk.png
+./usr/share/icons/hicolor/48x48/
+./usr/share/icons/hicolor/48x48/apps/
+./usr/share/icons/hicolor/48x48/apps/rachmistrzyk.png
 ./usr/share/icons/hicolor/512x512/
 ./usr/share/icons/hicolor/512x512/apps/
 ./usr/share/icons/hicolor/512x512/apps/rachmistrzyk.png
@@ -66,7 +69,8 @@ said=$(appstreamcli validate --no-net --pedantic \
 grep -qE '^[EW]:' <<<"$said" && fail "appstreamcli validate said: $said"
 said=$(lintian --info --display-info "$package" 2>/dev/null)
 grep -E '^[EW]:' <<<"$said" && fail "lintian reports errors or warnings"
-echo "lintian's info tags: $(grep -E '^I:' <<<"$said" | awk '{ print $3 }' | sort -u | tr '\n' ' ')"
+info=$(grep -E '^I:' <<<"$said" | awk '{ print $3 }' | sort -u | tr '\n' ' ')
+echo "lintian's info tags: ${info:-none}"
 
 scenario="installed"
 start_private_display "$work" || exit 1

@@ -1,4 +1,4 @@
-// The web page's icons, drawn as the program icon is and written as PNG with Cairo.
+// The program icon as PNG files, drawn as the icon file's picture is and written with Cairo.
 #include "tools/skin/WebIcons.h"
 
 #include <cairo.h>
@@ -33,7 +33,7 @@ void WritePng(const Picture& picture, const std::filesystem::path& path) {
 
 void WriteWebIcons(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  for (const int size : {192, 512}) {
+  for (const int size : {48, 192, 512}) {
     WritePng(DrawIcon(size), folder / ("icon-" + std::to_string(size) + ".png"));
   }
 }

@@ -15,13 +15,13 @@
 int main(int argc, char** argv) {
   const bool webIcons = argc == 3 && std::string(argv[1]) == "--web-icons";
   if (!webIcons && argc != 3 && argc != 4) {
-    std::cerr
-        << "usage: draw-skin DESCRIPTION FOLDER [PREVIEW_FOLDER]\n"
-           "       (draws as the window description's text lays the window out; writes\n"
-           "       the five skin bitmaps and the icon into FOLDER, and PNG previews into\n"
-           "       PREVIEW_FOLDER)\n"
-           "       draw-skin --web-icons FOLDER\n"
-           "       (writes the web page's icons, icon-192.png and icon-512.png, into FOLDER)\n";
+    std::cerr << "usage: draw-skin DESCRIPTION FOLDER [PREVIEW_FOLDER]\n"
+                 "       (draws as the window description's text lays the window out; writes\n"
+                 "       the five skin bitmaps and the icon into FOLDER, and PNG previews into\n"
+                 "       PREVIEW_FOLDER)\n"
+                 "       draw-skin --web-icons FOLDER\n"
+                 "       (writes the program icon as PNG files, icon-48.png, icon-192.png and\n"
+                 "       icon-512.png, into FOLDER)\n";
     return 2;
   }
   try {
