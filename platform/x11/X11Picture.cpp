@@ -3,6 +3,7 @@
 
 #include <X11/Xutil.h>
 
+#include <bit>
 #include <stdexcept>
 
 void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& picture) {
@@ -17,9 +18,9 @@ void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& pictur
   image.height = picture.Height;
   image.format = ZPixmap;
   // 0x00RRGGBB is the pixel as a 24-bit true-colour screen keeps it in 32 bits: the picture's own
-  // pixels go as they are.
+  // pixels go as they are, in this processor's byte order, which Xlib turns into the server's.
   image.data = reinterpret_cast<char*>(picture.Pixels.data());
-  image.byte_order = LSBFirst;
+  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   image.bitmap_unit = 32;
   image.bitmap_bit_order = LSBFirst;
   image.bitmap_pad = 32;
