@@ -1,19 +1,23 @@
 # Sourced by the scripts that drive the program in a real window, Liczmanek.exe under Wine or the
 # desktop's own on X: failures, waiting for conditions, the keys, pictures of the screen, and the
-# program's start and end. The caller
-# sets `root` (the repository), `shots` (where pictures go) and `driver` (the e2e driver, for the
-# error box) and has an X display. The helpers also work under `set -e`: a check that fails says
-# so through `fail`. The caller may set `screen_dpi` to the density that Wine gives the program
-# (96 when not set): the window's places are then scaled as the program scales them.
+# program's start and end. The caller sets `root` (the repository), `shots` (where pictures go)
+# and, for the error box, `driver` (the e2e driver, under Wine) or `error_box_picture` (on X), and
+# has an X display. The helpers also work under `set -e`: a check that fails says so through
+# `fail`. The caller may set `screen_dpi` to the density that the program is given (96 when not
+# set): the window's places are then scaled as the program scales them.
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
+#   check_keystroke_table       the keystroke table clicked, each display against its expected text
 #   check_clicks                a double-click, a press released outside a key, keyboard keys
 #   check_key_looks             a key's hot and pressed looks keep its picture
 #   check_drag                  a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
-#   record_opened_addresses FILE  the addresses that Wine opens go to FILE, one to a line, not to
-#                               a browser: nothing leaves the machine
+#   check_close_button_hover    the close button lights up, and rests when the pointer leaves it
+#                               for the cut-out
+#   record_opened_addresses FILE  the addresses that the program opens go to FILE, one to a line,
+#                               not to a browser: nothing leaves the machine
+#   check_web_link              a click and a double-click on the address each open it once
 
 failures=0
 scenario=
@@ -184,18 +188,47 @@ expect_display() {
 error_box_shown() { xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1; }
 error_box_gone() { ! error_box_shown; }
 
-# Waits for the error box, checks its text and presses its OK; fails otherwise.
+# The X error box on the screen, against the picture that the shell draws for the message given
+# (ERROR-BOX-PICTURE TEXT FILE draws it and prints where OK lies in it): sets `ok_point`, the
+# centre of OK on the screen, and says whether the box shows exactly that picture.
+error_box_drawn_as() {
+  local expected=$1 ok_left ok_top ok_width ok_height box_X box_Y box_WIDTH box_HEIGHT
+  read -r ok_left ok_top ok_width ok_height <<<"$expected"
+  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell 2>/dev/null |
+    grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/box_/')"
+  [ -n "${box_X:-}" ] || return 1
+  ok_point="$((box_X + ok_left + ok_width / 2)) $((box_Y + ok_top + ok_height / 2))"
+  import -window root -crop "${box_WIDTH}x$box_HEIGHT+$box_X+$box_Y" +repage "$shots/error-box-shown.png"
+  same_picture error-box-expected error-box-shown
+}
+
+# Waits for the error box, checks its text and closes it with OK; fails otherwise. Under Wine the
+# e2e driver reads the text and presses OK; on X the box must be the picture that the caller's
+# `error_box_picture` draws for the text, and a second argument may name the key that closes it
+# (Return, space, Escape) instead of a click on OK.
 expect_error_box() {
-  local expected=$1 text
+  local expected=$1 closing=${2:-OK} text ok
   if ! wait_for error_box_shown; then
     fail "no error box captioned Liczmanek appeared"
     return 1
   fi
-  text=$("$root/scripts/wine-run" "$driver" errorbox Liczmanek 2>/dev/null | tr -d '\r')
-  [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
-  "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+  if [ -n "${error_box_picture:-}" ]; then
+    ok=$("$error_box_picture" "$expected" "$shots/error-box-expected.png")
+    if ! wait_for error_box_drawn_as "$ok"; then
+      fail "the error box does not show '$expected' (see $shots/error-box-shown.png and error-box-expected.png)"
+    fi
+    if [ "$closing" = OK ]; then
+      xdotool mousemove ${ok_point:-0 0} click 1
+    else
+      xdotool key "$closing"
+    fi
+  else
+    text=$("$root/scripts/wine-run" "$driver" errorbox Liczmanek 2>/dev/null | tr -d '\r')
+    [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
+    "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
+  fi
   if ! wait_for error_box_gone; then
-    fail "the error box did not close with OK"
+    fail "the error box did not close with $closing"
     return 1
   fi
 }
@@ -210,14 +243,65 @@ check_sequence() {
   expect_display "$name-expected" "$name-shown"
 }
 
+# The keystroke table clicked with the pointer: the sequences that every real window calculates.
+check_keystroke_table() {
+  check_sequence sum "1 2 + 3 =" "15"
+  check_sequence chain "2 + 3 * 4 =" "20"
+  check_sequence after-equals "2 + 3 = + 1 =" "6"
+  check_sequence fraction "7 / 2 =" "3,5"
+  check_sequence sign "5 +- 3" "0 - 53 ="
+  check_sequence backspace "4 BS 3" "03"
+  check_sequence division-by-zero "8 / 0 =" "0"
+}
+
 record_opened_addresses() {
-  # Wine opens web addresses with xdg-open from the PATH: here, a script that records them.
-  local folder
-  folder=$(dirname "$1")/browser
-  mkdir -p "$folder"
-  printf '#!/bin/sh\necho "$1" >>"%s"\n' "$1" >"$folder/xdg-open"
-  chmod +x "$folder/xdg-open"
-  export PATH="$folder:$PATH"
+  # Wine, and the desktop's own program, open web addresses with xdg-open from the PATH: here, a
+  # script that records them.
+  opened_addresses=$1
+  recorder=$(dirname "$1")/browser/xdg-open
+  mkdir -p "$(dirname "$recorder")"
+  printf '#!/bin/sh\necho "$1" >>"%s"\n' "$1" >"$recorder"
+  chmod +x "$recorder"
+  export PATH="$(dirname "$recorder"):$PATH"
+}
+
+# Whether the addresses recorded are COUNT in number.
+opened() { [ "$(cat "$opened_addresses" 2>/dev/null | wc -l)" = "$1" ]; }
+# Whether no browser that the program asked for is still starting: Wine's winebrowser, or the
+# recorder.
+no_browser_starting() {
+  if [ -n "${driver:-}" ] && "$root/scripts/wine-run" "$driver" running winebrowser.exe 2>/dev/null; then
+    return 1
+  fi
+  ! pgrep -f "$recorder" >/dev/null
+}
+
+# The web link, with the addresses recorded (record_opened_addresses): a click on the painted
+# address opens it once, a double-click once too.
+check_web_link() {
+  xdotool mousemove $(at ImgLogo 0 -60) click 1
+  wait_for opened 1 || fail "a click on the address did not open it once"
+  xdotool mousemove $(at ImgLogo 0 60) click --repeat 2 --delay 80 1
+  wait_for opened 2 || fail "a double-click on the address did not open it"
+  # Once the program has handled the double-click and no browser it asked for is still starting,
+  # no further opening can come.
+  settle
+  wait_for no_browser_starting || fail "the browser never finished starting"
+  opened 2 || fail "the address was opened $(cat "$opened_addresses" 2>/dev/null | wc -l) times, not twice"
+  # Wine's shell may add the final slash of a bare host name.
+  grep -q -x -E "https://www.zyrafkowo.pl/?" "$opened_addresses" ||
+    fail "the address opened was $(head -n 1 "$opened_addresses")"
+}
+
+# The close button lights up under the pointer and rests again when the pointer goes on to the
+# button's own key-colour corner: the cut-out is no part of the window.
+check_close_button_hover() {
+  local corner_x corner_y
+  xdotool mousemove $(at PkX)
+  wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
+  read -r corner_x corner_y _ _ <<<"$(screen_place PkX)"
+  xdotool mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
+  wait_for close_button_is close-resting || fail "the close button did not rest again on its cut-out corner"
 }
 
 # Whether the window is at X, Y on the screen.

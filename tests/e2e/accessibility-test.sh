@@ -93,9 +93,8 @@ fi
 
 scenario="address, minimise and close"
 probe press "${child[ImgLogo]}" >/dev/null
-opened() { [ -s "$work/opened" ]; }
 # Wine's shell ends the address with a slash.
-wait_for opened && grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" ||
+wait_for opened 1 && grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" ||
   fail "the address opened is '$(cat "$work/opened" 2>/dev/null)'"
 probe press "${child[PkMini]}" >/dev/null
 iconic() { "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk >/dev/null 2>&1; }

@@ -34,17 +34,6 @@ expect_whole() {
   same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.png)"
 }
 
-# The keystroke table clicked with the pointer.
-calculating() {
-  check_sequence sum "1 2 + 3 =" "15"
-  check_sequence chain "2 + 3 * 4 =" "20"
-  check_sequence after-equals "2 + 3 = + 1 =" "6"
-  check_sequence fraction "7 / 2 =" "3,5"
-  check_sequence sign "5 +- 3" "0 - 53 ="
-  check_sequence backspace "4 BS 3" "03"
-  check_sequence division-by-zero "8 / 0 =" "0"
-}
-
 key_colour='rgb(221,48,134)'
 # The skin's ground, where the window is cut out, as white on black at the window's size: the key
 # colour of the skin's picture, less a layout pixel along its edges (where the picture drawn for
@@ -148,7 +137,7 @@ calculating_at_density() {
     near "$ink_width" $((width96 * screen_dpi / 96)) && near "$ink_height" $((height96 * screen_dpi / 96)) ||
       fail "the display's 0 is $ink_width x $ink_height, not $zero_at_96 scaled to $screen_dpi dpi"
   fi
-  calculating
+  check_keystroke_table
   stop_program
 }
 
@@ -229,13 +218,7 @@ stop_program
 
 start_program "$program"
 scenario=chrome
-# Hover: the close button lights up under the pointer and rests again off it, also on its own
-# key-colour corner.
-xdotool mousemove $(at PkX)
-wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
-read -r corner_x corner_y _ _ <<<"${place[PkX]}"
-xdotool mousemove $(at PkPlus) mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
-wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
+check_close_button_hover
 check_drag
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"
@@ -248,24 +231,8 @@ wait_for restored || fail "the window was not restored"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
 check_cut_out_takes_no_input
-# The web link: a click on the painted address opens it once, a double-click once too. The
-# system's browser is a recording script of ours, so nothing leaves the machine.
-opened() { [ "$(cat "$work/opened" 2>/dev/null | wc -l)" = "$1" ]; }
-xdotool mousemove $(at ImgLogo 0 -60) click 1
-wait_for opened 1 || fail "a click on the address did not open it once"
-xdotool mousemove $(at ImgLogo 0 60) click --repeat 2 --delay 80 1
-wait_for opened 2 || fail "a double-click on the address did not open it"
-# Once the program has handled the double-click and no browser it asked for is still starting,
-# no further opening can come.
-settle
-browsers_started() {
-  ! "$root/scripts/wine-run" "$driver" running winebrowser.exe 2>/dev/null &&
-    ! pgrep -f "$work/browser/xdg-open" >/dev/null
-}
-wait_for browsers_started || fail "the browser never finished starting"
-opened 2 || fail "the address was opened $(wc -l <"$work/opened") times, not twice"
-# Wine's shell may add the final slash of a bare host name.
-grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" || fail "the address opened was $(head -n 1 "$work/opened")"
+# The system's browser is a recording script of ours, so nothing leaves the machine.
+check_web_link
 stop_program
 
 echo "end-to-end: $failures failed"

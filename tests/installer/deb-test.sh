@@ -2,8 +2,8 @@
 # The Debian package of the Linux desktop's program: its files and their owner, its control
 # fields and the libraries it depends on; desktop-file-validate, appstreamcli and lintian report
 # no error and no warning (lintian's info tags are printed); installed into a scratch root with
-# dpkg -x, the program from there calculates on a private display, in a window of the class that
-# the desktop entry names, and ends with exit code 0.
+# dpkg -x, the program from there calculates the keystroke table on a private display, in a window
+# of the class that the desktop entry names, and ends with exit code 0.
 # Arguments: the package, the version.
 set -u
 set -f
@@ -79,7 +79,7 @@ start_program "$work/root/usr/bin/rachmistrzyk" || exit 1
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/rachmistrzyk.desktop")
 [ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"$entry_class\", \"$entry_class\"" ] ||
   fail "the window's class, $(xprop -id "$window" WM_CLASS), is not the desktop entry's ($entry_class)"
-check_sequence sum "1 2 + 3 =" "15"
+check_keystroke_table
 stop_program
 
 echo "deb package: $failures failed"

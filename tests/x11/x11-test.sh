@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # The X11 program on a private Xvfb display with no window manager, driven as a person would, with
 # the helpers of the Windows end-to-end tests: one window captioned "Rachmistrzyk", 430 × 561,
-# centred, with the program's icon for the taskbar; its cut-out showing the root window; key
-# sequences clicked with the pointer, each display compared pixel for pixel with the expected text
-# typed after C; a double-click, a press released outside a key and keys of the keyboard; a key's
-# hot and pressed looks; the error box (a window captioned "Liczmanek"), a key clicked beside it
-# changing nothing, Enter closing it and the keys going on; a drag from the picture moving the
-# window (the shell's own move: there is no window manager), also one quicker than the program, one
-# from a key or from the cut-out not; the bounding shape that the server gives back being exactly the pixels that the headless
-# shell's picture keeps (not the key colour); the close button ending the program with exit code
-# 0; and the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842, calculating; and,
-# under openbox, the drag as the window manager's move and the minimise button minimising the
-# window. Arguments: the program, the shape probe, the headless shell.
+# centred, with the program's icon for the taskbar; its cut-out showing the root window; the
+# bounding shape that the server gives back being exactly the pixels that the headless shell's
+# picture keeps (not the key colour); the keystroke table clicked with the pointer, each display
+# compared pixel for pixel with the expected text typed after C; a double-click, a press released
+# outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
+# captioned "Liczmanek") showing the message as the shell draws it, a key clicked beside it changing
+# nothing, Enter, Space, Escape and OK closing it and the keys going on; the close button's hover,
+# which the cut-out ends; the address opened once by a click and once by a double-click; a drag
+# from the picture moving the window (the shell's own move: there is no window manager), also one
+# quicker than the program, one from a key or from the cut-out not; the close button ending the
+# program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842,
+# calculating; and, under openbox, the drag as the window manager's move and the minimise button
+# minimising the window. Arguments: the program, the shape probe, the headless shell, the error
+# box's picture tool.
 set -u
 set -f
 program=$1
 shape_probe=$2
 headless=$3
+error_box_picture=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 use_private_display
 shots=$work
+record_opened_addresses "$work/opened"
 wm=
 stop_window_manager() {
   [ -z "$wm" ] && return
@@ -77,31 +82,41 @@ differing=$(compare -metric AE "$work/expected-shape.pbm" "$work/shape.pbm" null
 [ "$differing" = 0 ] || fail "the window's shape differs from the picture's cut-out in $differing pixels"
 
 scenario=calculating
-check_sequence sum "1 2 + 3 =" "15"
-check_sequence chain "2 + 3 * 4 =" "20"
-check_sequence fraction "7 / 2 =" "3,5"
-check_sequence backspace "4 BS 3" "03"
-check_sequence division-by-zero "8 / 0 =" "0"
+check_keystroke_table
 
 scenario=clicks
 check_clicks
 scenario=key-looks
 check_key_looks
 
+# Whether the point X Y of the screen lies outside the error box.
+beside_error_box() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell |
+    grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  ((($1 < X || $1 >= X + WIDTH) || ($2 < Y || $2 >= Y + HEIGHT)))
+}
+
+# The error box of a lone sign, four times, closed by Enter, Space, Escape and a click on OK: it
+# shows the message; a key clicked meanwhile, beside the box, changes nothing; the display stays.
 scenario=error-box
 press C 5 +- BS
 display_shot lone-minus
-press +
-if wait_for error_box_shown; then
-  # The key 3, below the box, where a click reaches the main window.
+for closing in Return space Escape OK; do
+  press +
+  if ! wait_for error_box_shown; then
+    fail "no error box captioned Liczmanek appeared"
+    continue
+  fi
+  beside_error_box $(at Pk3) || fail "the key 3 lies under the error box: its click would test nothing"
   press 3
-  xdotool key Return
-  wait_for error_box_gone || fail "Enter did not close the error box"
-  expect_display lone-minus after-error-box
-  check_sequence after-error "7 + 1 =" "8"
-else
-  fail "no error box captioned Liczmanek appeared"
-fi
+  expect_error_box "'-' is not a valid floating point value." "$closing"
+  expect_display lone-minus "after-error-box-$closing"
+done
+check_sequence after-error "7 + 1 =" "8"
+# The overflow box: squaring 99999999 six times goes beyond the largest double.
+press C 99999999 '*' = '*' = '*' = '*' = '*' = '*' =
+expect_error_box "Floating point overflow."
 
 # A drag quicker than the program: the press, the move and the release all wait while the program
 # is stopped, and the window still lands where the pointer let go.
@@ -114,6 +129,10 @@ check_quick_drag() {
     fail "a quick drag left the window at $(xdotool getwindowgeometry "$window" | grep -o 'Position: [0-9,]*'), not $((startX + 30)),$((startY - 20))"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+
+scenario=chrome
+check_close_button_hover
+check_web_link
 
 scenario=drag
 check_drag
@@ -129,7 +148,7 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
 screen_dpi=144
 start_program "$program" || exit 1
 [ "$WIDTH $HEIGHT" = "645 842" ] || fail "the window is $WIDTH x $HEIGHT, not 645 x 842"
-check_sequence sum "1 2 + 3 =" "15"
+check_keystroke_table
 stop_program
 xprop -root -remove RESOURCE_MANAGER
 unset screen_dpi
