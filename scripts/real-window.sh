@@ -13,8 +13,7 @@
 #   check_key_looks             a key's hot and pressed looks keep its picture
 #   check_drag                  a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
-#   check_close_button_hover    the close button lights up, and rests when the pointer leaves it
-#                               for the cut-out
+#   check_close_button_hover    the close button lights up under the pointer, not on its corner
 #   record_opened_addresses FILE  the addresses that the program opens go to FILE, one to a line,
 #                               not to a browser: nothing leaves the machine
 #   check_web_link              a click and a double-click on the address each open it once
@@ -293,15 +292,15 @@ check_web_link() {
     fail "the address opened was $(head -n 1 "$opened_addresses")"
 }
 
-# The close button lights up under the pointer and rests again when the pointer goes on to the
-# button's own key-colour corner: the cut-out is no part of the window.
+# The close button lights up under the pointer and rests again off it, also on its own key-colour
+# corner, which is no part of it.
 check_close_button_hover() {
   local corner_x corner_y
   xdotool mousemove $(at PkX)
   wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
   read -r corner_x corner_y _ _ <<<"$(screen_place PkX)"
-  xdotool mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
-  wait_for close_button_is close-resting || fail "the close button did not rest again on its cut-out corner"
+  xdotool mousemove $(at PkPlus) mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
+  wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
 }
 
 # Whether the window is at X, Y on the screen.

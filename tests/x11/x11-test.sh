@@ -8,7 +8,7 @@
 # outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
 # captioned "Liczmanek") showing the message as the shell draws it, a key clicked beside it changing
 # nothing, Enter, Space, Escape and OK closing it and the keys going on; the close button's hover,
-# which the cut-out ends; the address opened once by a click and once by a double-click; a drag
+# which a move on to the cut-out ends; the address opened once by a click and once by a double-click; a drag
 # from the picture moving the window (the shell's own move: there is no window manager), also one
 # quicker than the program, one from a key or from the cut-out not; the close button ending the
 # program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842,
@@ -132,6 +132,12 @@ check_quick_drag() {
 
 scenario=chrome
 check_close_button_hover
+# The pointer that goes from the lit button straight on to the cut-out has left the window.
+xdotool mousemove $(at PkX)
+wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
+read -r corner_x corner_y _ _ <<<"${place[PkX]}"
+xdotool mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
+wait_for close_button_is close-resting || fail "the close button stayed lit with the pointer on the cut-out"
 check_web_link
 
 scenario=drag
