@@ -50,7 +50,7 @@ TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& c
   const int screen = DefaultScreen(display_);
   XSetWindowAttributes attributes{};
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                          LeaveWindowMask | KeyPressMask | StructureNotifyMask;
+                          LeaveWindowMask | KeyPressMask;
   attributes.background_pixmap = None;
   handle_ = XCreateWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
@@ -162,12 +162,6 @@ void TX11Window::Handle(const TXEvent& event, bool input) {
     case Expose:
       if (event.xexpose.count == 0) paintAsked_ = true;
       return;
-    case ConfigureNotify:
-      // Where the window manager put the window: a move of the shell's own starts from there.
-      bounds_ =
-          TRect{event.xconfigure.x, event.xconfigure.y, event.xconfigure.x + event.xconfigure.width,
-                event.xconfigure.y + event.xconfigure.height};
-      return;
     case ClientMessage:
       if (static_cast<Atom>(event.xclient.data.l[0]) ==
           XInternAtom(display_, "WM_DELETE_WINDOW", False))
@@ -266,7 +260,11 @@ void TX11Window::MoveWithThePointer(int rootX, int rootY) {
   if (XGrabPointer(display_, handle_, False, mask, GrabModeAsync, GrabModeAsync, None, None,
                    CurrentTime) != GrabSuccess)
     return;
-  const int left = bounds_.Left, top = bounds_.Top;
+  // Where the window is on the screen now: a window manager that gave it a frame tells its place
+  // in the frame, not on the screen.
+  int left = 0, top = 0;
+  Window child = None;
+  XTranslateCoordinates(display_, handle_, DefaultRootWindow(display_), 0, 0, &left, &top, &child);
   for (;;) {
     XEvent event;
     XNextEvent(display_, &event);
