@@ -95,12 +95,12 @@ void TX11Window::SetBounds(const TRect& bounds) {
   XSetWMNormalHints(display_, handle_, &hints);
   XMoveResizeWindow(display_, handle_, bounds.Left, bounds.Top,
                     static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()));
-  paintAsked_ = true;
+  drawAsked_ = true;
 }
 
 void TX11Window::Show() {
-  // The cut-out is in force before the window first shows.
-  Paint();
+  // The cut-out is in force before the window first shows; the picture is put on once it shows.
+  Draw();
   XMapRaised(display_, handle_);
   XFlush(display_);
 }
@@ -115,34 +115,38 @@ bool TX11Window::ApplyColourKey(TRgb colour) {
   if (!XShapeQueryExtension(display_, &eventBase, &errorBase)) return false;
   keyColour_ = colour;
   shape_.clear();
-  paintAsked_ = true;
+  drawAsked_ = true;
   return true;
 }
 
 void TX11Window::PaintIfAsked() {
-  if (paintAsked_ && handle_ != 0) Paint();
+  if (handle_ == 0) return;
+  if (drawAsked_) Draw();
+  if (putAsked_ && picture_) {
+    putAsked_ = false;
+    PutPicture(display_, handle_, gc_, *picture_);
+    XFlush(display_);
+  }
 }
 
-void TX11Window::Paint() {
-  paintAsked_ = false;
+void TX11Window::Draw() {
+  drawAsked_ = false;
   if (bounds_.Width() <= 0 || bounds_.Height() <= 0) return;
-  TRasterImage picture(bounds_.Width(), bounds_.Height());
-  TRasterCanvas canvas(picture, face_);
+  if (!picture_ || picture_->Width != bounds_.Width() || picture_->Height != bounds_.Height())
+    picture_.emplace(bounds_.Width(), bounds_.Height());
+  TRasterCanvas canvas(*picture_, face_);
   events_.Paint(canvas);
-  if (keyColour_) {
-    // Remade only when the cut-out changes: a new shape makes the server repaint what lies beneath.
-    std::vector<unsigned char> shape = ShapeMask(picture, *keyColour_);
-    if (shape != shape_) {
-      Pixmap mask = XCreateBitmapFromData(display_, handle_, reinterpret_cast<char*>(shape.data()),
-                                          static_cast<unsigned>(picture.Width),
-                                          static_cast<unsigned>(picture.Height));
-      XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
-      XFreePixmap(display_, mask);
-      shape_ = std::move(shape);
-    }
-  }
-  PutPicture(display_, handle_, gc_, picture);
-  XFlush(display_);
+  putAsked_ = true;
+  if (!keyColour_) return;
+  // Remade only when the cut-out changes: a new shape makes the server repaint what lies beneath.
+  std::vector<unsigned char> shape = ShapeMask(*picture_, *keyColour_);
+  if (shape == shape_) return;
+  Pixmap mask = XCreateBitmapFromData(display_, handle_, reinterpret_cast<char*>(shape.data()),
+                                      static_cast<unsigned>(picture_->Width),
+                                      static_cast<unsigned>(picture_->Height));
+  XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
+  XFreePixmap(display_, mask);
+  shape_ = std::move(shape);
 }
 
 bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) {
@@ -160,7 +164,8 @@ bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) 
 void TX11Window::Handle(const TXEvent& event, bool input) {
   switch (event.type) {
     case Expose:
-      if (event.xexpose.count == 0) paintAsked_ = true;
+      // The picture as it was drawn: only what the program changes is drawn again.
+      if (event.xexpose.count == 0) putAsked_ = true;
       return;
     case ClientMessage:
       if (static_cast<Atom>(event.xclient.data.l[0]) ==

@@ -32,14 +32,15 @@ class TX11Window : public TNativeWindow {
   bool Destroyed() const { return handle_ == 0; }
   // Hands the window one event of its own; with `input` false only what keeps it painted.
   void Handle(const TXEvent& event, bool input);
-  // Paints now if a paint is owed.
+  // Draws the picture again if the program asked for that, and puts it on the window if the
+  // window lost it or it changed.
   void PaintIfAsked();
   // The icon of the window's taskbar entry, as _NET_WM_ICON holds it.
   void SetIcon(const std::vector<unsigned long>& icon);
 
   void SetBounds(const TRect& bounds) override;
   void Show() override;
-  void Invalidate() override { paintAsked_ = true; }
+  void Invalidate() override { drawAsked_ = true; }
   // The pointer is held by the server's own grab of a press, which the release ends: let go
   // earlier, the release could go to another window and leave a move waiting for it.
   void CaptureMouse() override {}
@@ -55,7 +56,8 @@ class TX11Window : public TNativeWindow {
   void LiveTextChanged(const std::string&) override {}
 
  private:
-  void Paint();
+  // Draws the picture in memory and remakes the cut-out from it where it changed.
+  void Draw();
   bool WindowManagerOffers(const char* atom) const;
   void MoveWithThePointer(int rootX, int rootY);
   // Whether a press of `button` at (x, y) at `time` is the second of a double-click.
@@ -69,8 +71,10 @@ class TX11Window : public TNativeWindow {
   TXid hand_ = 0;
   TRect bounds_;
   std::optional<TRgb> keyColour_;
-  std::vector<unsigned char> shape_;  // the cut-out in force
-  bool paintAsked_ = false;
+  std::optional<TRasterImage> picture_;  // the window's picture as last drawn
+  std::vector<unsigned char> shape_;     // the cut-out in force
+  bool drawAsked_ = false;
+  bool putAsked_ = false;
   // Where the last press went down, in the screen's pixels: where a move starts from.
   int pressRootX_ = 0;
   int pressRootY_ = 0;
