@@ -13,7 +13,7 @@
 # quicker than the program, one from a key or from the cut-out not; the close button ending the
 # program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842,
 # calculating; and, under openbox, the drag as the window manager's move and the minimise button
-# minimising the window. Arguments: the program, the shape probe, the headless shell, the error
+# minimising the window, which shows its picture again when it is restored. Arguments: the program, the shape probe, the headless shell, the error
 # box's picture tool.
 set -u
 set -f
@@ -171,9 +171,12 @@ check_quick_drag
 xdotool mousemove $(at PkMini) click 1
 iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
 wait_for iconic || fail "the minimise button did not minimise the window"
+# Restored with the pointer off it, so that nothing but the server's Expose asks for its picture.
+xdotool mousemove 0 0
 xdotool windowactivate "$window" 2>/dev/null
 normal() { xprop -id "$window" WM_STATE | grep -q 'window state: Normal'; }
 wait_for normal || fail "the window was not restored"
+wait_for painted || fail "the restored window shows no picture: the server's Expose went unanswered"
 stop_program
 stop_window_manager
 echo "x11 window: $failures failed"
