@@ -187,15 +187,22 @@ expect_display() {
 error_box_shown() { xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1; }
 error_box_gone() { ! error_box_shown; }
 
+# Sets box_X, box_Y, box_WIDTH and box_HEIGHT to the error box's place on the screen; fails when
+# no box shows.
+read_error_box_place() {
+  box_X=
+  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell 2>/dev/null |
+    grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/box_/')"
+  [ -n "$box_X" ]
+}
+
 # The X error box on the screen, against the picture that the shell draws for the message given
 # (ERROR-BOX-PICTURE TEXT FILE draws it and prints where OK lies in it): sets `ok_point`, the
 # centre of OK on the screen, and says whether the box shows exactly that picture.
 error_box_drawn_as() {
   local expected=$1 ok_left ok_top ok_width ok_height box_X box_Y box_WIDTH box_HEIGHT
   read -r ok_left ok_top ok_width ok_height <<<"$expected"
-  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell 2>/dev/null |
-    grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/box_/')"
-  [ -n "${box_X:-}" ] || return 1
+  read_error_box_place || return 1
   ok_point="$((box_X + ok_left + ok_width / 2)) $((box_Y + ok_top + ok_height / 2))"
   import -window root -crop "${box_WIDTH}x$box_HEIGHT+$box_X+$box_Y" +repage "$shots/error-box-shown.png"
   same_picture error-box-expected error-box-shown
@@ -292,14 +299,23 @@ check_web_link() {
     fail "the address opened was $(head -n 1 "$opened_addresses")"
 }
 
+# Puts the pointer on the close button and expects it to light up.
+light_close_button() {
+  xdotool mousemove $(at PkX)
+  wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
+}
+# A point on the screen of the close button's own key-colour corner.
+close_button_corner() {
+  local left top
+  read -r left top _ _ <<<"$(screen_place PkX)"
+  echo $((X + left + 1)) $((Y + top + 1))
+}
+
 # The close button lights up under the pointer and rests again off it, also on its own key-colour
 # corner, which is no part of it.
 check_close_button_hover() {
-  local corner_x corner_y
-  xdotool mousemove $(at PkX)
-  wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
-  read -r corner_x corner_y _ _ <<<"$(screen_place PkX)"
-  xdotool mousemove $(at PkPlus) mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
+  light_close_button
+  xdotool mousemove $(at PkPlus) mousemove $(close_button_corner)
   wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
 }
 

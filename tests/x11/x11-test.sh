@@ -91,10 +91,9 @@ check_key_looks
 
 # Whether the point X Y of the screen lies outside the error box.
 beside_error_box() {
-  local X Y WIDTH HEIGHT
-  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell |
-    grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  ((($1 < X || $1 >= X + WIDTH) || ($2 < Y || $2 >= Y + HEIGHT)))
+  local box_X box_Y box_WIDTH box_HEIGHT
+  read_error_box_place || return 1
+  ((($1 < box_X || $1 >= box_X + box_WIDTH) || ($2 < box_Y || $2 >= box_Y + box_HEIGHT)))
 }
 
 # The error box of a lone sign, four times, closed by Enter, Space, Escape and a click on OK: it
@@ -133,10 +132,8 @@ check_quick_drag() {
 scenario=chrome
 check_close_button_hover
 # The pointer that goes from the lit button straight on to the cut-out has left the window.
-xdotool mousemove $(at PkX)
-wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
-read -r corner_x corner_y _ _ <<<"${place[PkX]}"
-xdotool mousemove $((X + corner_x + 1)) $((Y + corner_y + 1))
+light_close_button
+xdotool mousemove $(close_button_corner)
 wait_for close_button_is close-resting || fail "the close button stayed lit with the pointer on the cut-out"
 check_web_link
 
