@@ -21,15 +21,26 @@ start_private_display() {
   # A Wine server left by an earlier program may have started its desktop without this display:
   # the program gets a server of its own.
   wine_stop
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  if [ ! -s "$work/display" ]; then
-    echo "private-display: Xvfb did not start" >&2
-    return 1
-  fi
+  # A loaded two-core machine may take seconds to start the server.
+  local deadline=$((EPOCHSECONDS + 30))
+  until [ -s "$work/display" ]; do
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+      echo "private-display: Xvfb ended without starting" >&2
+      return 1
+    elif ((EPOCHSECONDS >= deadline)); then
+      echo "private-display: Xvfb did not start within 30 s" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
   export DISPLAY=":$(cat "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "private-display: the display $DISPLAY does not answer" >&2
-  return 1
+  until xdpyinfo >/dev/null 2>&1; do
+    if ((EPOCHSECONDS >= deadline)); then
+      echo "private-display: the display $DISPLAY does not answer within 30 s" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
 }
 
 stop_private_display() {

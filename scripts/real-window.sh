@@ -25,13 +25,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs a command until it succeeds, for five seconds at most.
+# How long a wait for a condition may last: what a loaded two-core machine needs, where Wine can
+# take seconds to answer a move of the pointer.
+wait_seconds=30
+# Runs a command until it succeeds, for wait_seconds at most. A condition may say what it saw in
+# `seen`; when the time is up, the last of it is said, ahead of the caller's failure.
 wait_for() {
-  for _ in $(seq 50); do
-    "$@" && return 0
+  local deadline=$((EPOCHSECONDS + wait_seconds))
+  seen=
+  until "$@"; do
+    if ((EPOCHSECONDS >= deadline)); then
+      echo "waited $wait_seconds s for '$*'; last seen: ${seen:-that it did not hold}"
+      return 1
+    fi
     sleep 0.1
   done
-  return 1
 }
 
 # Where the window description puts each component, in the window: name -> "left top width
@@ -111,7 +119,12 @@ press() {
 region() {
   import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$shots/$1.png"
 }
-same_picture() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]; }
+same_picture() {
+  local differing
+  differing=$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)
+  seen="$2.png differs from $1.png in $differing pixels"
+  [ "$differing" = 0 ]
+}
 
 # A picture of the component's region, saved as NAME.png.
 component_shot() { region "$1" $(screen_place "$2"); }
@@ -124,6 +137,7 @@ painted() {
   local x y pixel
   read -r x y <<<"$(at Pk7)"
   pixel=$(import -window root -crop "1x1+$x+$y" txt:-) || return 1
+  seen="the key 7 shows ${pixel##* }"
   [[ $pixel != *'#000000'* ]]
 }
 
@@ -155,7 +169,10 @@ settle() {
   wait_for close_button_is close-resting || fail "the close button did not go out"
 }
 
-program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+program_ended() {
+  seen="the program (process $pid) still runs"
+  ! kill -0 "$pid" 2>/dev/null
+}
 
 stop_program() {
   xdotool mousemove $(at PkX) click 1
@@ -184,8 +201,16 @@ expect_display() {
 }
 
 # The error box, captioned with the application's title, as the X server shows it.
-error_box_shown() { xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1; }
-error_box_gone() { ! error_box_shown; }
+error_box_shown() {
+  seen="no window captioned Liczmanek is shown"
+  xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1
+}
+error_box_gone() {
+  ! error_box_shown || {
+    seen="a window captioned Liczmanek is still shown"
+    return 1
+  }
+}
 
 # Sets box_X, box_Y, box_WIDTH and box_HEIGHT to the error box's place on the screen; fails when
 # no box shows.
@@ -272,13 +297,20 @@ record_opened_addresses() {
 }
 
 # Whether the addresses recorded are COUNT in number.
-opened() { [ "$(cat "$opened_addresses" 2>/dev/null | wc -l)" = "$1" ]; }
+opened() {
+  local count
+  count=$(cat "$opened_addresses" 2>/dev/null | wc -l)
+  seen="$count addresses opened"
+  [ "$count" = "$1" ]
+}
 # Whether no browser that the program asked for is still starting: Wine's winebrowser, or the
 # recorder.
 no_browser_starting() {
+  seen="Wine's winebrowser still runs"
   if [ -n "${driver:-}" ] && "$root/scripts/wine-run" "$driver" running winebrowser.exe 2>/dev/null; then
     return 1
   fi
+  seen="the recorder of addresses still runs"
   ! pgrep -f "$recorder" >/dev/null
 }
 
@@ -320,7 +352,12 @@ check_close_button_hover() {
 }
 
 # Whether the window is at X, Y on the screen.
-window_at() { [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
+window_at() {
+  local place
+  place=$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')
+  seen="the window at ${place:-no place}"
+  [ "$place" = "X=$1 Y=$2 " ]
+}
 
 # Dragging the background picture moves the window by the drag, following the pointer step by step;
 # a drag from a key does not. X and Y are where the window is afterwards.
