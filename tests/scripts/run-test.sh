@@ -19,23 +19,26 @@ source "$root/scripts/real-window.sh"
 source "$root/scripts/private-display.sh"
 trap 'stop_private_display; rm -rf "$work"' EXIT
 
-# The processes of the kinds that these commands start (X servers, Wine and its programs,
-# browsers, node), by process id. A process that has ended but not been waited for (a browser's
-# helper handed to init) has nothing left running.
-processes() {
-  ps -eo pid=,stat=,comm= |
-    awk '$2 !~ /^Z/ && $3 ~ /^(Xvfb|wineserver|.*\.exe|rachmistrzyk|chromium|chrome|node)$/ { print $1 }' | sort
+# Each command under test runs with a mark of this run in its environment, which everything that
+# it starts inherits, the servers that leave its session too (a Wine server, a browser's helpers):
+# what outlives the command is found by the mark, and nothing else on the machine, another test
+# run's browsers and Wine among them, is taken for it. A process that has ended but not been
+# waited for (a browser's helper handed to init) has no environment left, and nothing running.
+# Each command gets a mark of its own (new_mark), so that none is blamed for another's.
+marks=0
+new_mark() {
+  marks=$((marks + 1))
+  mark="RUN_TEST_MARK=$$-$EPOCHSECONDS-$marks"
+}
+marked() { env "$mark" "$@"; }
+nothing_marked() {
+  local left
+  left=$(grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ',')
+  seen=$(ps -o pid=,comm= -p "${left%,}" 2>/dev/null | awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $1, $2 }')
+  [ -z "$left" ]
 }
 # What the command left running of what it started, once its processes have had time to end.
-leaves_nothing() {
-  local before=$1 left
-  for _ in $(seq 50); do
-    left=$(comm -13 "$before" <(processes))
-    [ -z "$left" ] && return 0
-    sleep 0.1
-  done
-  fail "$2 left running: $(ps -o pid=,comm= -p "$(tr '\n' ',' <<<"$left" | sed 's/,$//')" | tr '\n' ' ')"
-}
+leaves_nothing() { wait_for nothing_marked || fail "$1 left running: $seen"; }
 
 # Whether a screenshot shows the window: the skin's picture with its key colour cut out to the
 # background given, found in the picture by its painted extent; within it, no more pixels differ
@@ -74,8 +77,8 @@ fresh() { rm -f "$root/build/$1"; }
 without_display() {
   local run=$1 shot=$2 command="scripts/run${3:+ $3}" status=0 place
   fresh "$shot"
-  processes >"$work/before"
-  env -u DISPLAY "$root/scripts/run" "${@:3}" >"$work/out" 2>&1 || status=$?
+  new_mark
+  marked env -u DISPLAY "$root/scripts/run" "${@:3}" >"$work/out" 2>&1 || status=$?
   [ "$status" = 0 ] || fail "the $run $command without a display ended with status $status: $(cat "$work/out")"
   grep -q "build/$shot" "$work/out" || fail "the $run $command does not say where its screenshot is"
   if [ -f "$root/build/$shot" ]; then
@@ -84,7 +87,7 @@ without_display() {
   else
     fail "the $run $command without a display saved no build/$shot"
   fi
-  leaves_nothing "$work/before" "the $run $command without a display"
+  leaves_nothing "the $run $command without a display"
 }
 echo "== scripts/run without a display, twice"
 without_display first screenshot.png
@@ -94,9 +97,9 @@ without_display only x11-screenshot.png --x11
 
 echo "== scripts/run --web without a display"
 fresh web-screenshot.png
-processes >"$work/before"
 status=0
-env -u DISPLAY "$root/scripts/run" --web >"$work/out" 2>&1 || status=$?
+new_mark
+marked env -u DISPLAY "$root/scripts/run" --web >"$work/out" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "scripts/run --web without a display ended with status $status: $(cat "$work/out")"
 grep -q "build/web-screenshot.png" "$work/out" || fail "scripts/run --web does not say where its screenshot is"
 if [ -f "$root/build/web-screenshot.png" ]; then
@@ -104,9 +107,22 @@ if [ -f "$root/build/web-screenshot.png" ]; then
 else
   fail "scripts/run --web without a display saved no build/web-screenshot.png"
 fi
-leaves_nothing "$work/before" "scripts/run --web without a display"
+leaves_nothing "scripts/run --web without a display"
 
 start_private_display "$work" || exit 1
+
+# Whether the process given has ended.
+ended() {
+  seen="process $1 still runs"
+  ! kill -0 "$1" 2>/dev/null
+}
+# Whether scripts/run --web, the process given, serves until Ctrl-C, or has ended.
+serving_or_ended() {
+  grep -q "until Ctrl-C" "$work/out" || ended "$1" || {
+    seen="scripts/run --web still runs, having said: $(tr '\n' ' ' <"$work/out")"
+    return 1
+  }
+}
 
 # scripts/run with the arguments given, on the private display: the window comes up, a click on its
 # close button ends it, and scripts/run returns with the program's exit code, 0.
@@ -121,7 +137,7 @@ on_display() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     wait_for painted || fail "the window of $command was not painted"
     xdotool mousemove $(at PkX) click 1
-    for _ in $(seq 200); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+    wait_for ended "$run"
   else
     fail "$command on a display showed no window captioned Rachmistrzyk: $(cat "$work/out")"
   fi
@@ -144,9 +160,10 @@ set -m
 # Starts scripts/run --web with the browser commands of the folder given first on the PATH, waits
 # until it has said all it says before serving, and then stops it with Ctrl-C; it must end.
 web_on_display() {
-  PATH="$1:$PATH" "$root/scripts/run" --web >"$work/out" 2>&1 &
+  new_mark
+  PATH="$1:$PATH" marked "$root/scripts/run" --web >"$work/out" 2>&1 &
   local run=$!
-  for _ in $(seq 600); do grep -q "until Ctrl-C" "$work/out" && break; kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  wait_for serving_or_ended "$run"
   url=$(sed -n 's/^run: the web page is served at //p' "$work/out")
   # Nothing beside the page's folder is served: not the web build's files in build/web-cmake.
   if [ -n "$url" ] && node -e 'fetch(process.argv[1]).then((r) => process.exit(r.ok ? 0 : 1))' \
@@ -154,7 +171,7 @@ web_on_display() {
     fail "the server gives build/web-cmake/CMakeCache.txt, beside the page's folder"
   fi
   kill -INT -- "-$run" 2>/dev/null
-  for _ in $(seq 100); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  wait_for ended "$run"
   if kill -0 "$run" 2>/dev/null; then
     fail "scripts/run --web did not end at Ctrl-C"
     kill -- "-$run"
@@ -176,22 +193,20 @@ for opener in xdg-open x-www-browser; do
   printf '#!/bin/sh\necho "%s: no method available for opening $1" >&2\nexit 3\n' "$opener" >"$work/no-browser/$opener"
 done
 chmod +x "$work/browser/xdg-open" "$work/no-browser/"*
-processes >"$work/before"
 web_on_display "$work/browser"
 [ -n "$url" ] || fail "scripts/run --web on a display gave no address: $(cat "$work/out")"
 [ "$(cat "$work/opened" 2>/dev/null)" = "$url" ] ||
   fail "the browser was given '$(cat "$work/opened" 2>/dev/null)', not the address $url"
 grep -q "<canvas" "$work/fetched" 2>/dev/null || fail "the browser found no page at $url"
 grep -q "^run: the browser is open on $url" "$work/out" || fail "scripts/run --web said: $(cat "$work/out")"
-leaves_nothing "$work/before" "scripts/run --web on a display"
+leaves_nothing "scripts/run --web on a display"
 
 echo "== scripts/run --web on a display: no browser can be opened"
-processes >"$work/before"
 web_on_display "$work/no-browser"
 grep -q "^run: no browser could be opened here (x-www-browser ended with status 3: x-www-browser: no method available" "$work/out" &&
   grep -q "^run: the page is at $url, serving until Ctrl-C" "$work/out" ||
   fail "scripts/run --web with no browser said: $(cat "$work/out")"
-leaves_nothing "$work/before" "scripts/run --web on a display, with no browser"
+leaves_nothing "scripts/run --web on a display, with no browser"
 set +m
 
 finish run
