@@ -22,6 +22,8 @@ const [folder, modules, formc, description, sequencesProgram, calcKeys, address]
 const KEY_COLOUR = [221, 48, 134];
 const BACKGROUND = [0xd9, 0xee, 0xf2];
 const VIEWPORT = { width: 1000, height: 800 };
+// How long a wait for a condition may last, in milliseconds: what a loaded two-core machine needs.
+const WAIT = 30000;
 
 let failures = 0;
 let checks = 0;
@@ -471,7 +473,8 @@ async function webLink(page, context, refused) {
   });
   const tabsOpened = () => page.evaluate(() => window.tabsOpened);
   const wait = async (count) => {
-    for (let i = 0; i < 50 && (popups.length < count || refused.length < count); ++i) await page.waitForTimeout(100);
+    const deadline = Date.now() + WAIT;
+    while ((popups.length < count || refused.length < count) && Date.now() < deadline) await page.waitForTimeout(100);
   };
   await click(page, centre('ImgLogo'));
   const first = await tabsOpened();
@@ -532,7 +535,7 @@ async function installable(page) {
           `the manifest has no icon of ${size} x ${size} pixels`);
   }
   const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
-                                                null, { timeout: 5000 }).then(() => true, () => false);
+                                                null, { timeout: WAIT }).then(() => true, () => false);
   check(controlled, 'no service worker controls the page');
 }
 
@@ -540,14 +543,16 @@ async function offline(browser) {
   const server = await serve(folder);
   const context = await browser.newContext({ viewport: VIEWPORT });
   const page = await open(context, server.url);
-  await page.evaluate(async () => {
+  const cached = await page.evaluate(async (wait) => {
     await navigator.serviceWorker.ready;
-    for (let i = 0; i < 100; ++i) {
+    const deadline = Date.now() + wait;
+    for (;;) {
       const kept = await (await caches.open('rachmistrzyk')).keys();
-      if (kept.length >= 8) return;
+      if (kept.length >= 8 || Date.now() >= deadline) return kept.length;
       await new Promise((done) => setTimeout(done, 50));
     }
-  });
+  }, WAIT);
+  check(cached >= 8, `the service worker kept ${cached} files, not the page's 8`);
   await installable(page);
   await server.close();
   await page.reload();
@@ -610,7 +615,9 @@ async function densityChange(page) {
   // Headless Chromium looks at the density again only when the viewport changes too.
   await cdp.send('Emulation.setDeviceMetricsOverride',
                  { width: VIEWPORT.width - 1, height: VIEWPORT.height, deviceScaleFactor: 2, mobile: false });
-  await page.waitForFunction(() => document.getElementById('window').width === 860, null, { timeout: 5000 });
+  const redrawn = await page.waitForFunction(() => document.getElementById('window').width === 860, null,
+                                             { timeout: WAIT }).then(() => true, () => false);
+  check(redrawn, `after the change to 2 the canvas is ${await page.evaluate(() => document.getElementById('window').width)} pixels wide, not 860`);
   await moveTo(page, NECK);
   const differing = differingFromTwice(await canvasPicture(page));
   check(differing === 0, `after the change to 2 the canvas differs from the skin drawn for it in ${differing} pixels`);
