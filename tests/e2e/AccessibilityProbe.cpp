@@ -3,9 +3,12 @@
 //   parts CLASS CAPTION        prints the client area's name, role and rectangle on the screen,
 //                              then each child: its id, role, rectangle, states and name
 //   hit CLASS CAPTION X Y      prints the child id under that point of the screen (0: none)
-//   press CLASS CAPTION ID...  does each child's default action, in order, then prints the first
-//                              child's name (the display) and how many times the system said that
-//                              its name changed, and that a live region changed, meanwhile
+//   press CLASS CAPTION CHANGES ID...
+//                              does each child's default action, in order; once the system has
+//                              said CHANGES times that the first child's name changed and that a
+//                              live region changed (or 30 s have passed), and then nothing more for
+//                              a while, prints that child's name (the display) and how many times
+//                              it said each
 #include <windows.h>
 // After windows.h, whose types they use.
 #include <oleacc.h>
@@ -129,22 +132,28 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG c
   if (event == LiveRegionChangedEvent) ++LiveRegionChanges;
 }
 
-// Hands the hook what has come, until nothing more comes for a while.
-void Listen() {
-  DWORD quietSince = GetTickCount();
+// Hands the hook what comes until the changes expected have come, for 30 s at most (the presses
+// wait in the program's queue, which a loaded machine may empty slowly), and then until nothing
+// more comes for a while, so that a change too many is heard too.
+void Listen(int expected) {
+  const DWORD started = GetTickCount();
+  DWORD quietSince = started;
   int heard = NameChanges + LiveRegionChanges;
-  while (GetTickCount() - quietSince < 700) {
+  for (;;) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    const DWORD now = GetTickCount();
     if (NameChanges + LiveRegionChanges != heard) {
       heard = NameChanges + LiveRegionChanges;
-      quietSince = GetTickCount();
+      quietSince = now;
     }
+    const bool allCame = NameChanges >= expected && LiveRegionChanges >= expected;
+    if (allCame ? now - quietSince >= 700 : now - started >= 30000) return;
     Sleep(10);
   }
 }
 
-int Press(IAccessible& object, HWND window, char** ids, int count) {
+int Press(IAccessible& object, HWND window, int expected, char** ids, int count) {
   Watched = window;
   const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, LiveRegionChangedEvent,
                                              nullptr, Heard, 0, 0, WINEVENT_OUTOFCONTEXT);
@@ -155,8 +164,8 @@ int Press(IAccessible& object, HWND window, char** ids, int count) {
       std::printf("child %s refused its default action\n", ids[i]);
       result = 1;
     }
-    Listen();
   }
+  Listen(expected);
   UnhookWinEvent(hook);
   std::printf("%s\nname changes: %d\nlive region changes: %d\n", Name(object, 1).c_str(),
               NameChanges, LiveRegionChanges);
@@ -168,10 +177,10 @@ int Press(IAccessible& object, HWND window, char** ids, int count) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (argc < 4 || (command != "parts" && command != "hit" && command != "press") ||
-      (command == "hit" && argc != 6)) {
+      (command == "hit" && argc != 6) || (command == "press" && argc < 6)) {
     std::fprintf(stderr,
                  "usage: accessibility-probe parts CLASS CAPTION | hit CLASS CAPTION X Y | press "
-                 "CLASS CAPTION ID...\n");
+                 "CLASS CAPTION CHANGES ID...\n");
     return 2;
   }
   HWND window = Window(argv[2], argv[3]);
@@ -189,7 +198,7 @@ int main(int argc, char** argv) {
   int result = 1;
   if (command == "parts") result = PrintParts(*object);
   if (command == "hit") result = PrintHit(*object, std::atol(argv[4]), std::atol(argv[5]));
-  if (command == "press") result = Press(*object, window, argv + 4, argc - 4);
+  if (command == "press") result = Press(*object, window, std::atoi(argv[4]), argv + 5, argc - 5);
   object->Release();
   CoUninitialize();
   std::fflush(stdout);

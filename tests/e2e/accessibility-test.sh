@@ -65,7 +65,12 @@ read -r x y <<<"$(at Pk7)"
 
 scenario=looks
 states_of() { probe parts | awk -v id="$1" '$1 == id { print $7 }'; }
-seven_is() { [ "$(states_of "${child[Pk7]}")" = "$1" ]; }
+seven_is() {
+  local states
+  states=$(states_of "${child[Pk7]}")
+  seen="the key 7 is '$states'"
+  [ "$states" = "$1" ]
+}
 xdotool mousemove $(at Pk7)
 wait_for seven_is hot || fail "the key 7 under the pointer is '$(states_of "${child[Pk7]}")', not hot"
 xdotool mousedown 1
@@ -75,31 +80,31 @@ xdotool mousemove $(on_picture)
 wait_for seven_is - || fail "the key 7 after the pointer left is '$(states_of "${child[Pk7]}")'"
 
 scenario=presses
-said=$(probe press $(ids C 1 2 + 3 =))
+said=$(probe press 5 $(ids C 1 2 + 3 =))
 [ "$said" = $'15\nname changes: 5\nlive region changes: 5' ] ||
   fail "after C 1 2 + 3 = the display's name and the changes heard are: $said"
 
 scenario=error
-said=$(probe press $(ids C 5 +- BS +))
+said=$(probe press 4 $(ids C 5 +- BS +))
 if wait_for error_box_shown; then
-  said=$(probe press $(ids 7) | head -n 1)
+  said=$(probe press 0 $(ids 7) | head -n 1)
   [ "$said" = - ] || fail "a key pressed behind the error box made the display '$said'"
   expect_error_box "'-' is not a valid floating point value."
-  said=$(probe press $(ids 7 + 1 =) | head -n 1)
+  said=$(probe press 3 $(ids 7 + 1 =) | head -n 1)
   [ "$said" = 8 ] || fail "after OK 7 + 1 = made the display '$said'"
 else
   fail "no error box after C 5 +- BS + pressed by a screen reader"
 fi
 
 scenario="address, minimise and close"
-probe press "${child[ImgLogo]}" >/dev/null
+probe press 0 "${child[ImgLogo]}" >/dev/null
 # Wine's shell ends the address with a slash.
 wait_for opened 1 && grep -q -x -E "https://www.zyrafkowo.pl/?" "$work/opened" ||
   fail "the address opened is '$(cat "$work/opened" 2>/dev/null)'"
-probe press "${child[PkMini]}" >/dev/null
+probe press 0 "${child[PkMini]}" >/dev/null
 iconic() { "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk >/dev/null 2>&1; }
 wait_for iconic || fail "minimise pressed by a screen reader left the window as it was"
-probe press "${child[PkX]}" >/dev/null
+probe press 0 "${child[PkX]}" >/dev/null
 if wait_for program_ended; then
   status=0
   wait "$pid" || status=$?
