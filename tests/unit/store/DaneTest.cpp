@@ -96,6 +96,40 @@ TEST(Dane, FindsItemsByNameIgnoringCase) {
   EXPECT_EQ(Store().dane.FindItem("menu"), nullptr);
 }
 
+struct PolishFindCase {
+  std::string name;
+  int index;  // of the item found, -1 for none
+};
+
+void PrintTo(const PolishFindCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.name) << " finds " << c.index;
+}
+
+// FindItem folds the Polish letters' capitals as the user's locale does, not only a to z: an
+// ASCII or byte comparison finds none of the names whose Polish letter changes its case. Under
+// Wine, the 64-bit Windows build checks the system's own comparison in a Polish locale.
+class FindItemInPolish : public testing::TestWithParam<PolishFindCase> {};
+
+TEST_P(FindItemInPolish, FoldsThePolishLettersAndKeepsTheirMarks) {
+  Store store({"\xAFyrafa",   // "Żyrafa" in code page 1250
+               "\xB9\xEA"});  // "ąę"
+  TDaneItem* const found = store.dane.FindItem(GetParam().name);
+  EXPECT_EQ(found, GetParam().index < 0 ? nullptr : &store[GetParam().index]);
+}
+
+const PolishFindCase PolishFindCases[] = {
+    {"\xAFYRAFA", 0},  // "ŻYRAFA"
+    {"\xBFyrafa", 0},  // "żyrafa"
+    {"\xBFYRAFA", 0},  // "żYRAFA"
+    {"\xA5\xCA", 1},   // "ĄĘ"
+    {"\xB9\xCA", 1},   // "ąĘ"
+    {"\xB9\xEA", 1},   // "ąę"
+    {"ae", -1},        // the letters without their marks are other letters
+    {"zyrafa", -1},    // nor is "z" the letter "ż"
+    {"\xA5", -1},      // "Ą": a part of a name is no name
+};
+INSTANTIATE_TEST_SUITE_P(Dane, FindItemInPolish, testing::ValuesIn(PolishFindCases));
+
 struct RatioCase {
   std::int32_t size;
   std::int32_t original;
