@@ -45,9 +45,13 @@ class MainWindow : public testing::Test {
     Release(x, y);
   }
   // The control's centre, on the screen at the window's scale.
-  void Click(const TControl& control) {
+  std::pair<int, int> CentreOf(const TControl& control) {
     const TRect rect = Window().ScaledRect(control.BoundsRect());
-    Click((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+  }
+  void Click(const TControl& control) {
+    const auto [x, y] = CentreOf(control);
+    Click(x, y);
   }
 
   // Clicks the keys of a sequence written as the key tool takes it ("12 + 3 =").
@@ -263,6 +267,44 @@ TEST_F(MainWindow, TheRoundButtonsLightUpUnderThePointerAndDecodeOnce) {
   EXPECT_EQ(Window().PkX->Picture().Pixels(), litPicture.Pixels());
   Events().MouseLeave();
   EXPECT_EQ(Window().HoverControl(), nullptr);
+}
+
+// Each round button shows its own pictures: the highlighted one under the pointer, the resting one
+// off it, as committed in the skin, and on the window as painted.
+TEST_F(MainWindow, EachRoundButtonShowsItsLitPictureUnderThePointerAndItsRestingOneOffIt) {
+  struct RoundButton {
+    const char* what;
+    const TImage* button;
+    const char* lit;
+    const char* resting;
+  };
+  const RoundButton buttons[] = {
+      {"minimise", Window().PkMini, "min_1.bmp", "min_0.bmp"},
+      {"close", Window().PkX, "zam_1.bmp", "zam_0.bmp"},
+  };
+  const auto painted = [&](const TImage& button) {
+    const FakeCanvas canvas = Painted();
+    std::vector<TRgb> pixels;
+    const TRect rect = button.BoundsRect();
+    for (int y = rect.Top; y < rect.Bottom; ++y) {
+      for (int x = rect.Left; x < rect.Right; ++x) pixels.push_back(canvas.Pixel(x, y));
+    }
+    return pixels;
+  };
+  for (const RoundButton& round : buttons) {
+    const TBitmap lit = SkinPicture(round.lit);
+    const TBitmap resting = SkinPicture(round.resting);
+    ASSERT_EQ(lit.Width(), round.button->Width()) << round.what;
+    ASSERT_NE(lit.Pixels(), resting.Pixels()) << round.what;
+    const auto [x, y] = CentreOf(*round.button);
+    Events().MouseMove(x, y);
+    ASSERT_EQ(Window().HoverControl(), round.button) << round.what;
+    EXPECT_EQ(round.button->Picture().Pixels(), lit.Pixels()) << round.what << " under the pointer";
+    EXPECT_EQ(painted(*round.button), lit.Pixels()) << round.what << " under the pointer";
+    Events().MouseMove(200, 300);
+    EXPECT_EQ(round.button->Picture().Pixels(), resting.Pixels()) << round.what << " off it";
+    EXPECT_EQ(painted(*round.button), resting.Pixels()) << round.what << " off it";
+  }
 }
 
 TEST_F(MainWindow, DraggingThePictureOrTheTitleMovesTheWindow) {
