@@ -45,13 +45,17 @@ std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::strin
   return std::make_unique<FakeWindow>(window);
 }
 
-std::string FakePlatform::Resource(const std::string& name) {
-  const std::string file = name == "TZYRAFKOWO"  ? descriptionFile
-                           : name == "GRAFIKA2X" ? apartFile
-                                                 : std::string();
-  if (file.empty()) return "";
-  std::ifstream stream(file, std::ios::binary);
+std::string FileBytes(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return bytes.str();
+}
+
+std::string FakePlatform::Resource(const std::string& name) {
+  if (name == "TZYRAFKOWO" && !description.empty()) return description;
+  const std::string file = name == "TZYRAFKOWO"  ? descriptionFile
+                           : name == "GRAFIKA2X" ? apartFile
+                                                 : std::string();
+  return file.empty() ? "" : FileBytes(file);
 }

@@ -89,6 +89,9 @@ class FakeWindow : public TNativeWindow {
   FakeWindowLog& log_;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+
 class FakePlatform : public TPlatform {
  public:
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
@@ -112,6 +115,8 @@ class FakePlatform : public TPlatform {
   // Where the resources come from, as the programs carry them: the window description, and the
   // pictures for twice the density apart from it (none where this is empty).
   std::string descriptionFile = PROGRAM_DESCRIPTION "/TZyrafkowo.bin";
+  // The window description's bytes when a test gives its own (a damaged one), else empty.
+  std::string description;
   std::string apartFile = PROGRAM_DESCRIPTION "/grafika-2x.bin";
   FakeWindowLog window;
   TWindowEvents* events = nullptr;

@@ -255,6 +255,42 @@ TEST_F(MainWindow, TheErrorBoxShowsTheMessageAndTheKeysGoOn) {
   EXPECT_EQ(Display(), "8");
 }
 
+// The window description with the zlib stream of the skin item "menu" damaged: its header is one
+// that zlib refuses, so FormCreate fails where it shows the background.
+class MainWindowWithADamagedSkin : public MainWindow {
+ protected:
+  void SetUp() override {
+    std::string bytes = FileBytes(platform.descriptionFile);
+    // The item's name, a string of four characters; then its payload after the property's name: a
+    // binary value, its length, the count of the bytes that the item holds, then those bytes.
+    const std::size_t menu = bytes.find(std::string("\x04\x04\0\0\0menu", 9));
+    ASSERT_NE(menu, std::string::npos);
+    const std::string property = "\x0AStoredItem\x0A";
+    const std::size_t payload = bytes.find(property, menu);
+    ASSERT_NE(payload, std::string::npos);
+    const std::size_t zlibHeader = payload + property.size() + 8;
+    ASSERT_EQ(bytes.substr(zlibHeader, 2), "\x78\xDA");
+    bytes[zlibHeader] = '\0';
+    platform.description = bytes;
+    MainWindow::SetUp();
+  }
+};
+
+TEST_F(MainWindowWithADamagedSkin, ReportsTheErrorAndStillShowsTheWindowWhoseKeysWork) {
+  EXPECT_EQ(platform.errorBoxes, std::vector<std::string>{"Liczmanek: Error."});
+  // FormCreate stopped at the background; what it did before stays done.
+  EXPECT_TRUE(Window().Tlo->Picture().Empty());
+  EXPECT_EQ(Display(), "0");
+  EXPECT_EQ(platform.window.className, "TZyrafkowo");
+  EXPECT_EQ(platform.window.colourKey, KeyColour);
+  EXPECT_EQ(application.Run(), -1);
+  EXPECT_TRUE(platform.window.shown);
+  EXPECT_EQ(platform.window.bounds, (TRect{745, 259, 1175, 820}));
+  Keys("1 2 + 3 =");
+  EXPECT_EQ(Display(), "15");
+  EXPECT_EQ(platform.errorBoxes.size(), 1u);
+}
+
 TEST_F(MainWindow, TheRoundButtonsLightUpUnderThePointerAndDecodeOnce) {
   Events().MouseMove(366, 125);
   EXPECT_EQ(Window().HoverControl(), Window().PkX);
