@@ -343,7 +343,11 @@ TEST_F(MainWindow, EachRoundButtonShowsItsLitPictureUnderThePointerAndItsResting
   }
 }
 
-TEST_F(MainWindow, DraggingThePictureOrTheTitleMovesTheWindow) {
+// The background and the title start the system's move with any mouse button, not only the left;
+// nothing else starts it, with any.
+class DraggingWithAButton : public MainWindow, public testing::WithParamInterface<TMouseButton> {};
+
+TEST_P(DraggingWithAButton, MovesTheWindowByThePictureOrTheTitle) {
   struct Place {
     const char* what;
     int x;
@@ -362,11 +366,23 @@ TEST_F(MainWindow, DraggingThePictureOrTheTitleMovesTheWindow) {
   };
   for (const Place& place : places) {
     const int before = platform.window.moves;
-    Press(place.x, place.y);
-    Release(place.x, place.y);
+    Events().MouseMove(place.x, place.y);
+    Events().MouseDown(GetParam(), place.x, place.y, false);
+    Events().MouseUp(GetParam(), place.x, place.y);
     EXPECT_EQ(platform.window.moves - before, place.moves) << place.what;
   }
 }
+
+std::string ButtonName(const testing::TestParamInfo<TMouseButton>& button) {
+  return button.param == TMouseButton::mbLeft    ? "Left"
+         : button.param == TMouseButton::mbRight ? "Right"
+                                                 : "Middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, DraggingWithAButton,
+                         testing::Values(TMouseButton::mbLeft, TMouseButton::mbRight,
+                                         TMouseButton::mbMiddle),
+                         ButtonName);
 
 TEST_F(MainWindow, TheLogoOpensTheAddressOnceEvenOnADoubleClick) {
   Click(375, 281);
