@@ -101,6 +101,36 @@ TEST(StoreDescription, SurvivesTextFormcBinaryAndTheReaderWithEveryFigure) {
   EXPECT_EQ(WriteDescription(designed), binary);
 }
 
+// The reader matches the payload's property name ignoring letter case, as it does every name.
+TEST(StoreDescription, AStoredItemSpelledInOtherLettersStillLoadsEachItemsData) {
+  TStoreForm designed;
+  MakeSkinStore(designed);
+  const std::string text = TextOfDescription(DescribeComponent(designed));
+  for (const std::string spelling : {"storeditem", "STOREDITEM", "sTOREDiTEM"}) {
+    SCOPED_TRACE(spelling);
+    std::string spelled = text;
+    const std::string written = "StoredItem = {";
+    int payloads = 0;
+    for (std::size_t at = spelled.find(written); at != std::string::npos;
+         at = spelled.find(written, at + 1)) {
+      spelled.replace(at, spelling.size(), spelling);
+      ++payloads;
+    }
+    ASSERT_EQ(payloads, 5);
+
+    TStoreForm form;
+    ReadDescription(EncodeDescription(ParseTextDescription(spelled, ".")), form, Classes());
+    ASSERT_NE(form.Grafika, nullptr);
+    ASSERT_EQ(form.Grafika->StoredItems()->Count(), 5);
+    unsigned seed = 1;
+    for (int i = 0; i < 5; ++i) {
+      TDaneItem& item = *form.Grafika->GetItem(i);
+      EXPECT_EQ(item.Size(), designed.Grafika->GetItem(i)->Size()) << item.Name();
+      EXPECT_EQ(BytesOf(*item.DataStream()), Content(SkinItems[i].size, seed++)) << item.Name();
+    }
+  }
+}
+
 TEST(StoreDescription, WritesEntriesInTheirOrderAndNoPayloadForAnEmptyItem) {
   TStoreForm designed;
   MakeSkinStore(designed);
