@@ -97,9 +97,9 @@ class FakePlatform : public TPlatform {
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
-  TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
+  TRect PrimaryScreen() const override { return primaryScreen; }
   double Scale() const override { return scale; }
-  TRect VirtualDesktop() const override { return TRect{0, 0, 1920, 1080}; }
+  TRect VirtualDesktop() const override { return virtualDesktop; }
   void ShowErrorBox(const std::string& caption, const std::string& text) override {
     errorBoxes.push_back(caption + ": " + text);
   }
@@ -112,6 +112,11 @@ class FakePlatform : public TPlatform {
   }
 
   double scale = 1.0;  // the screen's density
+  // In screen pixels: the primary screen, its top-left corner at 0,0, and the virtual desktop, the
+  // rectangle around every screen, whose left and top edges are negative for a screen to the left
+  // of or above the primary one.
+  TRect primaryScreen{0, 0, 1920, 1080};
+  TRect virtualDesktop{0, 0, 1920, 1080};
   // Where the resources come from, as the programs carry them: the window description, and the
   // pictures for twice the density apart from it (none where this is empty).
   std::string descriptionFile = PROGRAM_DESCRIPTION "/TZyrafkowo.bin";

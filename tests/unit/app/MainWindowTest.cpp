@@ -140,6 +140,57 @@ TEST_F(MainWindow, IsCutByTheKeyColourAndShownCentred) {
   EXPECT_EQ(platform.window.bounds, (TRect{745, 259, 1175, 820}));
 }
 
+struct PlacementCase {
+  const char* what;
+  TRect primaryScreen;
+  TRect virtualDesktop;
+  int left;  // where the 430 x 561 window is shown
+  int top;
+};
+
+void PrintTo(const PlacementCase& placement, std::ostream* os) { *os << placement.what; }
+
+// The window is centred on the primary screen, by integer division, and then raised to the left or
+// top edge of the virtual desktop where it would lie beyond it.
+class PlacedMainWindow : public MainWindow, public testing::WithParamInterface<PlacementCase> {
+ protected:
+  void SetUp() override {
+    platform.primaryScreen = GetParam().primaryScreen;
+    platform.virtualDesktop = GetParam().virtualDesktop;
+    MainWindow::SetUp();
+  }
+};
+
+TEST_P(PlacedMainWindow, IsCentredOnThePrimaryScreenWithinTheDesktop) {
+  EXPECT_EQ(application.Run(), -1);
+  const TRect& bounds = platform.window.bounds;
+  EXPECT_EQ(bounds.Left, GetParam().left);
+  EXPECT_EQ(bounds.Top, GetParam().top);
+  EXPECT_EQ(bounds.Width(), 430);
+  EXPECT_EQ(bounds.Height(), 561);
+}
+
+const PlacementCase PlacementCases[] = {
+    {"one screen", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 745, 259},
+    // (1024 - 430) / 2 = 297; (600 - 561) / 2 = 19, above the desktop's top edge at 40.
+    {"a panel's strip along the top", {0, 0, 1024, 600}, {0, 40, 1024, 600}, 297, 40},
+    // (480 - 430) / 2 = 25, left of the desktop's edge at 64; (800 - 561) / 2 = 119.
+    {"a panel's strip down the left", {0, 0, 480, 800}, {64, 0, 480, 800}, 64, 119},
+    {"a second screen to the left", {0, 0, 1920, 1080}, {-1280, 0, 1920, 1080}, 745, 259},
+    {"a second screen above", {0, 0, 1920, 1080}, {0, -1024, 1920, 1080}, 745, 259},
+    // (400 - 430) / 2 = -15 and (500 - 561) / 2 = -30, both beyond the edges at 0.
+    {"a screen smaller than the window", {0, 0, 400, 500}, {0, 0, 400, 500}, 0, 0},
+    // The same, with screens to the left and above: the window stays where centring puts it, the
+    // division rounding towards zero (-61 / 2 is -30).
+    {"a small screen with others beyond it", {0, 0, 400, 500}, {-1024, -768, 400, 500}, -15, -30},
+    {"a small screen, the desktop's edges near it",
+     {0, 0, 400, 500},
+     {-10, -20, 400, 500},
+     -10,
+     -20},
+};
+INSTANTIATE_TEST_SUITE_P(MainWindow, PlacedMainWindow, testing::ValuesIn(PlacementCases));
+
 TEST_F(MainWindow, PaintsTheSkinThenTheTitleAndTheDisplay) {
   const FakeCanvas canvas = Painted();
   EXPECT_EQ(canvas.Pixel(0, 0), KeyColour);
