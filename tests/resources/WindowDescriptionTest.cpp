@@ -1,5 +1,6 @@
 // The compiled window description: the window's components in creation order, and the store
-// Grafika whose five items hold the skin bitmaps, zlib-encoded, with figures that are current.
+// Grafika whose items hold the skin bitmaps, zlib-encoded, with figures that are current; and the
+// two parts that the programs carry, each with the figures of its own items.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -104,15 +105,39 @@ const SkinItem SkinItems[] = {
     {"zam1@2x", "", "zam_1_2x.bmp", 40038, "\x78\x9C"},
 };
 
-TEST(WindowDescription, TheStoreHoldsTheSkinBitmapsAtBothDensitiesWithCurrentFigures) {
-  const ObjectDescription& store = Window().children.back();
+// A store of the descriptions that the build makes, and which of the skin items it holds.
+struct StoreCase {
+  const char* what;
+  std::string file;
+  std::size_t first;  // its first item in SkinItems
+  std::size_t count;
+};
+
+void PrintTo(const StoreCase& store, std::ostream* os) { *os << store.what; }
+
+// The store that a description holds: the window's component Grafika, or the whole description
+// where it is a store alone.
+const ObjectDescription& StoreOf(const ObjectDescription& description) {
+  return description.className == "TDane" ? description : description.children.back();
+}
+
+// The whole description holds the skin bitmaps at both densities; the programs carry it without
+// those for twice the density, and those apart. Each store's figures are those of its own items.
+class SkinStore : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(SkinStore, HoldsItsSkinBitmapsWithCurrentFigures) {
+  const StoreCase& expected = GetParam();
+  const ObjectDescription description = ParseDescription(ReadFile(expected.file));
+  const ObjectDescription& store = StoreOf(description);
+  ASSERT_EQ(store.className, "TDane");
+  EXPECT_EQ(store.name, "Grafika");
   const Value* items = Find(store.properties, "StoredItems");
   ASSERT_NE(items, nullptr);
-  ASSERT_EQ(items->items.size(), std::size(SkinItems));
+  ASSERT_EQ(items->items.size(), expected.count);
   std::int32_t size = 0;
   std::int32_t originalSize = 0;
-  for (std::size_t i = 0; i < std::size(SkinItems); ++i) {
-    const SkinItem& skin = SkinItems[i];
+  for (std::size_t i = 0; i < expected.count; ++i) {
+    const SkinItem& skin = SkinItems[expected.first + i];
     const std::vector<PropertyEntry>& item = items->items[i];
     EXPECT_EQ(Find(item, "Name")->text, skin.name);
     EXPECT_EQ(Find(item, "FileName")->text, skin.fileName);
@@ -145,6 +170,13 @@ TEST(WindowDescription, TheStoreHoldsTheSkinBitmapsAtBothDensitiesWithCurrentFig
   EXPECT_EQ(Find(store.properties, "Size")->integer, size) << "run scripts/draw-skin";
   EXPECT_EQ(Find(store.properties, "Ratio")->text, RatioText(size, originalSize));
 }
+
+const StoreCase StoreCases[] = {
+    {"the whole description", WINDOW_DESCRIPTION, 0, 10},
+    {"the description that the programs carry", PROGRAM_DESCRIPTION "/TZyrafkowo.bin", 0, 5},
+    {"the pictures for twice the density apart", PROGRAM_DESCRIPTION "/grafika-2x.bin", 5, 5},
+};
+INSTANTIATE_TEST_SUITE_P(WindowDescription, SkinStore, testing::ValuesIn(StoreCases));
 
 TEST(WindowDescription, MenusPayloadStandsAsABinaryValueAfterItsName) {
   const std::string name =

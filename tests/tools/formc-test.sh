@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs formc (the command given as arguments) on the sample description: compiling, dumping and
 # compiling the dump again give the same bytes; the layout lists the components' rectangles; items
-# taken apart leave the rest as it was; bad input fails with status 1 and a message.
+# taken apart leave the rest as it was, each part with the store's figures of its own items; bad
+# input fails with status 1 and a message.
 set -u
 sample=$(dirname "$0")/formc-sample
 work=$(mktemp -d)
@@ -36,17 +37,55 @@ store() {
   for name in "$@"; do printf '\n      item\n        Name = %s\n      end' "'$name'"; done
   printf '>\n  end\nend\n'
 }
+# Takes the items named *@2x out of NAME.txt compiled, and compares the parts with NAME-kept.txt
+# and NAME-apart.txt compiled.
+check_apart() {
+  local name=$1
+  shift
+  "$@" compile "$work/$name.txt" "$work/$name.bin" || fail "compiling the $name"
+  "$@" apart "$work/$name.bin" @2x "$work/$name-kept.bin" "$work/$name-apart.bin" ||
+    fail "taking the items of the $name apart"
+  for part in kept apart; do
+    "$@" compile "$work/$name-$part.txt" "$work/$name-$part-expected.bin" ||
+      fail "compiling the $name's $part text"
+    cmp -s "$work/$name-$part.bin" "$work/$name-$part-expected.bin" ||
+      fail "the $name's $part part is: $("$@" dump "$work/$name-$part.bin" | tr '\n' ' ')"
+  done
+}
 store menu menu@2x min0 min0@2x >"$work/store.txt"
-store menu min0 >"$work/kept.txt"
+store menu min0 >"$work/store-kept.txt"
 printf 'object Store: TStore\n  Items = <\n    item\n      Name = %s\n    end\n    item\n      Name = %s\n    end>\nend\n' \
-  "'menu@2x'" "'min0@2x'" >"$work/apart.txt"
-"$@" compile "$work/store.txt" "$work/store.bin" || fail "compiling the store"
-"$@" apart "$work/store.bin" @2x "$work/kept.bin" "$work/apart.bin" || fail "taking the items apart"
-for part in kept apart; do
-  "$@" compile "$work/$part.txt" "$work/$part-expected.bin" || fail "compiling the $part text"
-  cmp -s "$work/$part.bin" "$work/$part-expected.bin" ||
-    fail "the $part part is: $("$@" dump "$work/$part.bin" | tr '\n' ' ')"
-done
+  "'menu@2x'" "'min0@2x'" >"$work/store-apart.txt"
+check_apart store "$@"
+
+# A store's figures: each part carries those of its own items, as the store computes them (the
+# sums of the items' FileSize and of the bytes that their data hold, after the payload's count,
+# and the ratio of the two), whatever the whole one said.
+figures() {
+  printf '    OriginalSize = %s\n    Ratio = %s\n    Size = %s\n    Items = <' "$1" "'$2'" "$3"
+  shift 3
+  for item in "$@"; do
+    IFS=: read -r name size payload <<<"$item"
+    printf '\n      item\n        Name = %s\n        FileSize = %s\n        StoredItem = { %s }\n      end' \
+      "'$name'" "$size" "$payload"
+  done
+  printf '>\n'
+}
+in_form() { printf 'object Main: TForm\n  object Store: TStore\n%s\n    Left = 1\n  end\nend\n' "$1"; }
+menu=menu:100:050000000102030405
+menu2x=menu@2x:400:0A00000000010203040506070809
+min0=min0:50:03000000AABBCC
+min02x=min0@2x:200:06000000010203040506
+in_form "$(figures 1 x 1 "$menu" "$menu2x" "$min0" "$min02x")" >"$work/figured.txt"
+in_form "$(figures 150 5,33% 8 "$menu" "$min0")" >"$work/figured-kept.txt"
+printf 'object Store: TStore\n%s\nend\n' "$(figures 600 2,67% 16 "$menu2x" "$min02x")" \
+  >"$work/figured-apart.txt"
+check_apart figured "$@"
+in_form "$(figures 1 x 1 menu:1:05000000AA "menu@2x:1:01000000BB")" >"$work/short.txt"
+"$@" compile "$work/short.txt" "$work/short.bin" || fail "compiling the store of a short payload"
+"$@" apart "$work/short.bin" @2x "$work/kept.bin" "$work/apart.bin" 2>"$work/message"
+[ $? -eq 1 ] && grep -q "a StoredItem payload shorter than its count" "$work/message" ||
+  fail "no message for a payload shorter than its count: $(cat "$work/message")"
 "$@" apart "$work/store.bin" @3x "$work/kept.bin" "$work/apart.bin" 2>"$work/message"
 [ $? -eq 1 ] && grep -q "no items named \*@3x" "$work/message" ||
   fail "no message for nothing to take apart: $(cat "$work/message")"

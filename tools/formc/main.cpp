@@ -12,8 +12,11 @@
 
 #include "app/KeyComponents.h"
 #include "core/BinaryDescription.h"
+#include "core/ClassInfo.h"
 #include "core/DescriptionBounds.h"
+#include "core/LittleEndian.h"
 #include "core/TextDescription.h"
+#include "store/Dane.h"
 
 namespace {
 
@@ -35,32 +38,87 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The store's figures, which it computes from its items: a part taken apart must carry its own.
+bool IsFigure(const PropertyEntry& entry) {
+  return SameName(entry.name, "OriginalSize") || SameName(entry.name, "Size") ||
+         SameName(entry.name, "Ratio");
+}
+
+const Value* EntryOf(const std::vector<PropertyEntry>& item, const std::string& name,
+                     Value::Kind kind) {
+  for (const PropertyEntry& entry : item) {
+    if (SameName(entry.name, name) && entry.value.kind == kind) return &entry.value;
+  }
+  return nullptr;
+}
+
+// The bytes that an item's data holds, as the store reads them from its "StoredItem" payload: the
+// count that opens the payload, when the payload has that many after it.
+std::uint32_t HeldBytes(const std::string& payload) {
+  const std::uint32_t held = payload.size() < 4 ? 0 : ReadUInt32LE(payload.data());
+  if (payload.size() < 4 || held > payload.size() - 4) {
+    throw std::runtime_error("a StoredItem payload shorter than its count");
+  }
+  return held;
+}
+
+// Sets the figures among `properties` to those of `items`, as the store computes them: the sums,
+// as 32-bit integers, of the items' FileSize and of the bytes that their data hold, and the ratio.
+void SetFigures(std::vector<PropertyEntry>& properties,
+                const std::vector<std::vector<PropertyEntry>>& items) {
+  std::uint32_t size = 0;
+  std::uint32_t original = 0;
+  for (const std::vector<PropertyEntry>& item : items) {
+    if (const Value* fileSize = EntryOf(item, "FileSize", Value::Kind::Integer)) {
+      original += static_cast<std::uint32_t>(fileSize->integer);
+    }
+    if (const Value* data = EntryOf(item, "StoredItem", Value::Kind::Binary)) {
+      size += HeldBytes(data->text);
+    }
+  }
+  const auto sum = [](std::uint32_t total) { return static_cast<std::int32_t>(total); };
+  for (PropertyEntry& entry : properties) {
+    if (SameName(entry.name, "OriginalSize")) entry.value = Value::OfInteger(sum(original));
+    if (SameName(entry.name, "Size")) entry.value = Value::OfInteger(sum(size));
+    if (SameName(entry.name, "Ratio"))
+      entry.value = Value::OfString(RatioText(sum(size), sum(original)));
+  }
+}
+
 // Takes out of the description's components every collection item whose Name ends in `suffix`,
-// and gives them as the description of the one component that held them: its class, its name and
-// that collection alone.
+// and gives them as the description of the one component that held them: its class, its name,
+// the store's figures if it has them, and that collection alone. Each part's figures are those of
+// its own items.
 ObjectDescription TakeApart(ObjectDescription& description, const std::string& suffix) {
   std::optional<ObjectDescription> apart;
+  std::vector<PropertyEntry>* holder = nullptr;
+  const std::vector<std::vector<PropertyEntry>>* kept = nullptr;
   for (ObjectDescription& child : description.children) {
     for (PropertyEntry& property : child.properties) {
       if (property.value.kind != Value::Kind::Collection) continue;
-      std::vector<std::vector<PropertyEntry>> kept;
+      std::vector<std::vector<PropertyEntry>> staying;
       std::vector<std::vector<PropertyEntry>> taken;
       for (std::vector<PropertyEntry>& item : property.value.items) {
         const auto name = std::find_if(item.begin(), item.end(), [](const PropertyEntry& entry) {
           return entry.name == "Name" && entry.value.kind == Value::Kind::String;
         });
-        (name != item.end() && EndsWith(name->value.text, suffix) ? taken : kept)
+        (name != item.end() && EndsWith(name->value.text, suffix) ? taken : staying)
             .push_back(std::move(item));
       }
-      property.value.items = std::move(kept);
+      property.value.items = std::move(staying);
       if (taken.empty()) continue;
       if (apart) throw std::runtime_error("items named *" + suffix + " in more than one place");
-      Value items = Value::OfCollection(std::move(taken));
-      apart =
-          ObjectDescription{child.className, child.name, {{property.name, std::move(items)}}, {}};
+      apart = ObjectDescription{child.className, child.name, {}, {}};
+      std::copy_if(child.properties.begin(), child.properties.end(),
+                   std::back_inserter(apart->properties), IsFigure);
+      apart->properties.push_back({property.name, Value::OfCollection(std::move(taken))});
+      holder = &child.properties;
+      kept = &property.value.items;
     }
   }
   if (!apart) throw std::runtime_error("no items named *" + suffix);
+  SetFigures(*holder, *kept);
+  SetFigures(apart->properties, apart->properties.back().value.items);
   return *apart;
 }
 
@@ -77,7 +135,8 @@ int Usage() {
                "       formc apart BINARY SUFFIX KEPT APART  (the items named *SUFFIX out of the\n"
                "                                          description: KEPT is it without them,\n"
                "                                          APART the one component that held them\n"
-               "                                          with them alone)\n";
+               "                                          with them alone; each with the store's\n"
+               "                                          figures of its own items)\n";
   return 2;
 }
 
