@@ -34,7 +34,7 @@ marked() { env "$mark" "$@"; }
 nothing_marked() {
   local left
   left=$(grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ',')
-  seen=$(ps -o pid=,comm= -p "${left%,}" 2>/dev/null | awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $1, $2 }')
+  seen=$(ps -o pid=,comm= -p "${left%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }')
   [ -z "$left" ]
 }
 # What the command left running of what it started, once its processes have had time to end.
