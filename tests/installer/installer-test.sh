@@ -127,12 +127,20 @@ check_uninstalled() {
 }
 
 # Runs the entry's quiet uninstall string as written; the uninstaller copies itself to the
-# temporary folder and returns at once, so this waits until every Wine process has ended.
+# temporary folder and returns at once, so this waits until every Wine process of the copy's
+# prefix has ended, as long as any wait of the tests at most.
 uninstall() {
   probe run-value Rachmistrzyk QuietUninstallString
   local status=$?
-  /usr/lib/wine/wineserver -w
+  timeout "$wait_seconds" /usr/lib/wine/wineserver -w ||
+    fail "Wine's processes still ran $wait_seconds s after the uninstaller had started: $(wine_processes)"
   return $status
+}
+# The processes of the copy's prefix, by the prefix in their environment.
+wine_processes() {
+  local ids
+  ids=$(grep -lzxF -- "WINEPREFIX=$copy" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ,)
+  ps -o pid=,comm= -p "${ids%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }'
 }
 
 scenario="setup program's version record"
