@@ -13,7 +13,8 @@
 #   check_key_looks             a key's hot and pressed looks keep its picture
 #   check_drag                  a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
-#   check_close_button_hover    the close button lights up under the pointer, not on its corner
+#   check_round_button_hover COMPONENT RESTING [LIT]  the round button PkX or PkMini lights up
+#                               under the pointer and rests again off it, not on its corner
 #   record_opened_addresses FILE  the addresses that the program opens go to FILE, one to a line,
 #                               not to a browser: nothing leaves the machine
 #   check_web_link              a click and a double-click on the address each open it once
@@ -129,10 +130,16 @@ same_picture() {
 # A picture of the component's region, saved as NAME.png.
 component_shot() { region "$1" $(screen_place "$2"); }
 
-# The close button's region, and whether it shows as in the picture NAME or otherwise.
-close_button() { component_shot "$1" PkX; }
-close_button_is() { close_button "$1-now" && same_picture "$1" "$1-now"; }
-close_button_is_not() { close_button "$1-now" && ! same_picture "$1" "$1-now"; }
+# The region of a round button, PkX or PkMini, saved as NAME.png; and whether it shows as in the
+# picture NAME or otherwise.
+#   round_button COMPONENT NAME
+round_button() { component_shot "$2" "$1"; }
+round_button_is() { round_button "$1" "$2-now" && same_picture "$2" "$2-now"; }
+round_button_is_not() { round_button "$1" "$2-now" && ! same_picture "$2" "$2-now"; }
+# The close button's, which say when the program has caught up (settle).
+close_button() { round_button PkX "$1"; }
+close_button_is() { round_button_is PkX "$1"; }
+close_button_is_not() { round_button_is_not PkX "$1"; }
 painted() {
   local x y pixel
   read -r x y <<<"$(at Pk7)"
@@ -331,24 +338,37 @@ check_web_link() {
     fail "the address opened was $(head -n 1 "$opened_addresses")"
 }
 
-# Puts the pointer on the close button and expects it to light up.
-light_close_button() {
-  xdotool mousemove $(at PkX)
-  wait_for close_button_is_not close-resting || fail "the close button did not light up under the pointer"
+# Puts the pointer on a round button and expects it to light up: to show as the picture LIT where
+# one is given, else otherwise than the picture RESTING.
+#   light_round_button COMPONENT RESTING [LIT]
+light_round_button() {
+  xdotool mousemove $(at "$1")
+  if [ -n "${3:-}" ]; then
+    wait_for round_button_is "$1" "$3" ||
+      fail "the round button $1 under the pointer does not show its lit picture (see $shots/$3-now.png and $3.png)"
+  else
+    wait_for round_button_is_not "$1" "$2" ||
+      fail "the round button $1 did not light up under the pointer (see $shots/$2-now.png)"
+  fi
 }
-# A point on the screen of the close button's own key-colour corner.
-close_button_corner() {
+# A point on the screen of a round button's own key-colour corner.
+round_button_corner() {
   local left top
-  read -r left top _ _ <<<"$(screen_place PkX)"
+  read -r left top _ _ <<<"$(screen_place "$1")"
   echo $((X + left + 1)) $((Y + top + 1))
 }
 
-# The close button lights up under the pointer and rests again off it, also on its own key-colour
-# corner, which is no part of it.
-check_close_button_hover() {
-  light_close_button
-  xdotool mousemove $(at PkPlus) mousemove $(close_button_corner)
-  wait_for close_button_is close-resting || fail "the close button did not rest again on its corner"
+# A round button rests with the pointer off it, lights up under the pointer and rests again off
+# it, also on its own key-colour corner, which is no part of it. RESTING and LIT as for
+# light_round_button.
+#   check_round_button_hover COMPONENT RESTING [LIT]
+check_round_button_hover() {
+  wait_for round_button_is "$1" "$2" ||
+    fail "the round button $1 does not rest with the pointer off it (see $shots/$2-now.png and $2.png)"
+  light_round_button "$@"
+  xdotool mousemove $(at PkPlus) mousemove $(round_button_corner "$1")
+  wait_for round_button_is "$1" "$2" ||
+    fail "the round button $1 did not rest again on its corner (see $shots/$2-now.png and $2.png)"
 }
 
 # Whether the window is at X, Y on the screen.

@@ -218,7 +218,7 @@ stop_program
 
 start_program "$program"
 scenario=chrome
-check_close_button_hover
+check_round_button_hover PkX close-resting
 check_drag
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"

@@ -7,14 +7,15 @@
 # compared pixel for pixel with the expected text typed after C; a double-click, a press released
 # outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
 # captioned "Liczmanek") showing the message as the shell draws it, a key clicked beside it changing
-# nothing, Enter, Space, Escape and OK closing it and the keys going on; the close button's hover,
-# which a move on to the cut-out ends; the address opened once by a click and once by a double-click; a drag
-# from the picture moving the window (the shell's own move: there is no window manager), also one
-# quicker than the program, one from a key or from the cut-out not; the close button ending the
-# program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi), 645 × 842,
-# calculating; and, under openbox, the drag as the window manager's move and the minimise button
-# minimising the window, which shows its picture again when it is restored. Arguments: the program, the shape probe, the headless shell, the error
-# box's picture tool.
+# nothing, Enter, Space, Escape and OK closing it and the keys going on; each round button showing
+# the skin's highlighted picture under the pointer and its resting one off it, on its corner and
+# after a move straight on to the cut-out; the address opened once by a click and once by a
+# double-click; a drag from the picture moving the window (the shell's own move: there is no window
+# manager), also one quicker than the program, one from a key or from the cut-out not; the close
+# button ending the program with exit code 0; the window at the desktop's density of 144 dpi
+# (Xft.dpi), 645 × 842, calculating; and, under openbox, the drag as the window manager's move and
+# the minimise button minimising the window, which shows its picture again when it is restored.
+# Arguments: the program, the shape probe, the headless shell, the error box's picture tool.
 set -u
 set -f
 program=$1
@@ -129,12 +130,28 @@ check_quick_drag() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
+# The skin's picture NAME.bmp (in resources/skin) as the window shows it at 96 dpi, its key colour
+# cut out to the root window's black, saved as NAME.png.
+skin_picture() {
+  convert "$root/resources/skin/$1.bmp" -fill black -opaque 'rgb(221,48,134)' "$shots/$1.png"
+}
+
+# Each round button shows the skin's resting picture with the pointer off it and its highlighted one
+# under the pointer; the pointer that goes from the lit button straight on to the cut-out has left
+# the window.
 scenario=chrome
-check_close_button_hover
-# The pointer that goes from the lit button straight on to the cut-out has left the window.
-light_close_button
-xdotool mousemove $(close_button_corner)
-wait_for close_button_is close-resting || fail "the close button stayed lit with the pointer on the cut-out"
+while read -r component resting lit; do
+  skin_picture "$resting"
+  skin_picture "$lit"
+  check_round_button_hover "$component" "$resting" "$lit"
+  light_round_button "$component" "$resting" "$lit"
+  xdotool mousemove $(round_button_corner "$component")
+  wait_for round_button_is "$component" "$resting" ||
+    fail "the round button $component stayed lit with the pointer on the cut-out (see $shots/$resting-now.png)"
+done <<'EOF'
+PkX zam_0 zam_1
+PkMini min_0 min_1
+EOF
 check_web_link
 
 scenario=drag
