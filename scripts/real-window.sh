@@ -11,7 +11,7 @@
 #   check_keystroke_table       the keystroke table clicked, each display against its expected text
 #   check_clicks                a double-click, a press released outside a key, keyboard keys
 #   check_key_looks             a key's hot and pressed looks keep its picture
-#   check_drag                  a drag from the picture moves the window, one from a key does not
+#   check_drag [BUTTON]         a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
 #   check_round_button_hover COMPONENT RESTING [LIT]  the round button PkX or PkMini lights up
 #                               under the pointer and rests again off it, not on its corner
@@ -371,31 +371,44 @@ check_round_button_hover() {
     fail "the round button $1 did not rest again on its corner (see $shots/$2-now.png and $2.png)"
 }
 
+# Where the window is on the screen, "X,Y".
+window_place() { xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | cut -d= -f2 | paste -sd,; }
 # Whether the window is at X, Y on the screen.
 window_at() {
   local place
-  place=$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | tr '\n' ' ')
+  place=$(window_place)
   seen="the window at ${place:-no place}"
-  [ "$place" = "X=$1 Y=$2 " ]
+  [ "$place" = "$1,$2" ]
+}
+# The same, for a window that the pointer drags; when it is not there yet, the pointer is nudged a
+# pixel and back: a window manager's move that began after the pointer's last motion waits for the
+# next one.
+window_follows_to() {
+  window_at "$1" "$2" && return 0
+  xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
+  return 1
 }
 
-# Dragging the background picture moves the window by the drag, following the pointer step by step;
-# a drag from a key does not. X and Y are where the window is afterwards.
+# Dragging the background picture with the mouse button BUTTON (1, the left, when not given; 2 the
+# middle, 3 the right) moves the window by the drag, following the pointer step by step; a drag from
+# a key does not. X and Y are where the window is afterwards.
 check_drag() {
-  local startX=$X startY=$Y step
-  xdotool mousemove $(on_picture) mousedown 1
+  local button=${1:-1} startX=$X startY=$Y step followed=true
+  xdotool mousemove $(on_picture) mousedown "$button"
   for step in 1 2 3 4 5; do
     xdotool mousemove_relative -- 10 -6
-    wait_for window_at $((startX + 10 * step)) $((startY - 6 * step)) ||
-      fail "the window did not follow step $step of the drag"
+    wait_for window_follows_to $((startX + 10 * step)) $((startY - 6 * step)) && continue
+    fail "the window did not follow step $step of the drag with button $button: it is at $(window_place)"
+    followed=false
+    break
   done
-  xdotool mouseup 1
+  xdotool mouseup "$button"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
-    fail "the window is at $X,$Y after the drag, not $((startX + 50)),$((startY - 30))"
-  xdotool mousemove $(at Pk5) mousedown 1 mousemove_relative -- 30 30 mouseup 1
+  ! $followed || [ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
+    fail "the window is at $X,$Y after the drag with button $button, not $((startX + 50)),$((startY - 30))"
+  xdotool mousemove $(at Pk5) mousedown "$button" mousemove_relative -- 30 30 mouseup "$button"
   settle
-  window_at $((startX + 50)) $((startY - 30)) || fail "a drag from a key moved the window"
+  window_at "$X" "$Y" || fail "a drag from a key with button $button moved the window from $X,$Y to $(window_place)"
 }
 
 # The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between

@@ -25,7 +25,7 @@ namespace {
 
 constexpr Time DoubleClickTime = 500;
 constexpr int DoubleClickReach = 2;
-// _NET_WM_MOVERESIZE's move, started by the pointer's first button, asked for by an application.
+// _NET_WM_MOVERESIZE's move, asked for by an application.
 constexpr long MoveDirection = 8;
 constexpr long FromApplication = 1;
 
@@ -39,6 +39,20 @@ std::optional<TMouseButton> ButtonOf(unsigned button) {
       return TMouseButton::mbRight;
     default:
       return std::nullopt;  // the wheel
+  }
+}
+
+// The bit of a pointer state that says the button is down.
+unsigned MaskOf(unsigned button) {
+  switch (button) {
+    case Button1:
+      return Button1Mask;
+    case Button2:
+      return Button2Mask;
+    case Button3:
+      return Button3Mask;
+    default:
+      return 0;
   }
 }
 
@@ -188,6 +202,7 @@ void TX11Window::Handle(const TXEvent& event, bool input) {
       if (const auto button = ButtonOf(event.xbutton.button)) {
         const XButtonEvent& press = event.xbutton;
         const bool second = SecondPress(press.button, press.time, press.x, press.y);
+        pressButton_ = press.button;
         pressRootX_ = press.x_root;
         pressRootY_ = press.y_root;
         events_.MouseMove(event.xbutton.x, event.xbutton.y);
@@ -236,7 +251,7 @@ void TX11Window::StartSystemMove() {
   XQueryPointer(display_, handle_, &root, &child, &rootX, &rootY, &x, &y, &state);
   // A button already released would leave the window manager's move waiting for another; the
   // shell's own move takes the motion and the release still queued for the window.
-  if ((state & Button1Mask) == 0 || !WindowManagerOffers("_NET_WM_MOVERESIZE")) {
+  if ((state & MaskOf(pressButton_)) == 0 || !WindowManagerOffers("_NET_WM_MOVERESIZE")) {
     MoveWithThePointer(pressRootX_, pressRootY_);
     return;
   }
@@ -250,7 +265,8 @@ void TX11Window::StartSystemMove() {
   message.xclient.data.l[0] = pressRootX_;
   message.xclient.data.l[1] = pressRootY_;
   message.xclient.data.l[2] = MoveDirection;
-  message.xclient.data.l[3] = Button1;
+  // The button that went down, whose release ends the move.
+  message.xclient.data.l[3] = pressButton_;
   message.xclient.data.l[4] = FromApplication;
   XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &message);
@@ -259,8 +275,8 @@ void TX11Window::StartSystemMove() {
 
 void TX11Window::MoveWithThePointer(int rootX, int rootY) {
   // Without a window manager that moves windows, the shell does: the window follows the pointer
-  // until the button is released. The press's grab becomes the move's, with no moment between
-  // in which the release could go elsewhere.
+  // until the button that went down is released. The press's grab becomes the move's, with no
+  // moment between in which the release could go elsewhere.
   const unsigned mask = PointerMotionMask | ButtonReleaseMask;
   if (XGrabPointer(display_, handle_, False, mask, GrabModeAsync, GrabModeAsync, None, None,
                    CurrentTime) != GrabSuccess)
@@ -278,6 +294,8 @@ void TX11Window::MoveWithThePointer(int rootX, int rootY) {
       XMoveWindow(display_, handle_, left + event.xmotion.x_root - rootX,
                   top + event.xmotion.y_root - rootY);
     } else if (event.type == ButtonRelease) {
+      // Another button's release ends nothing: the move is the one button's.
+      if (event.xbutton.button != pressButton_) continue;
       XMoveWindow(display_, handle_, left + event.xbutton.x_root - rootX,
                   top + event.xbutton.y_root - rootY);
       break;

@@ -75,7 +75,9 @@ class TX11Window : public TNativeWindow {
   std::vector<unsigned char> shape_;     // the cut-out in force
   bool drawAsked_ = false;
   bool putAsked_ = false;
-  // Where the last press went down, in the screen's pixels: where a move starts from.
+  // The button of the last press and where it went down, in the screen's pixels: the move that
+  // the press starts goes with that button, from there.
+  unsigned pressButton_ = 0;
   int pressRootX_ = 0;
   int pressRootY_ = 0;
   // For double-clicks: a second press of the same button within 500 ms and 2 pixels.

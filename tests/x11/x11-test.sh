@@ -10,11 +10,13 @@
 # nothing, Enter, Space, Escape and OK closing it and the keys going on; each round button showing
 # the skin's highlighted picture under the pointer and its resting one off it, on its corner and
 # after a move straight on to the cut-out; the address opened once by a click and once by a
-# double-click; a drag from the picture moving the window (the shell's own move: there is no window
-# manager), also one quicker than the program, one from a key or from the cut-out not; the close
-# button ending the program with exit code 0; the window at the desktop's density of 144 dpi
-# (Xft.dpi), 645 × 842, calculating; and, under openbox, the drag as the window manager's move and
-# the minimise button minimising the window, which shows its picture again when it is restored.
+# double-click; a drag from the picture with each mouse button moving the window (the shell's own
+# move: there is no window manager), which a click of another button does not end, also one quicker
+# than the program, one from a key with the same button or from the cut-out not; the close button
+# ending the program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi),
+# 645 × 842, calculating; and, under openbox, the drags with each button as the window manager's
+# move, which goes on while the program is stopped and ends at the button's release, and the
+# minimise button minimising the window, which shows its picture again when it is restored.
 # Arguments: the program, the shape probe, the headless shell, the error box's picture tool.
 set -u
 set -f
@@ -154,8 +156,28 @@ PkMini min_0 min_1
 EOF
 check_web_link
 
+# The shell's own move is the button's that went down: a click of another ends nothing.
+check_move_keeps_its_button() {
+  local startX=$X startY=$Y
+  xdotool mousemove $(on_picture) mousedown 3 mousemove_relative -- 10 -6 click 1
+  xdotool mousemove_relative -- 10 -6
+  if wait_for window_follows_to $((startX + 20)) $((startY - 12)); then
+    xdotool mouseup 3
+    X=$((startX + 20)) Y=$((startY - 12))
+    settle
+    window_at "$X" "$Y" || fail "the window moved on after the right button was released: it is at $(window_place)"
+  else
+    fail "the move with the right button ended at a click of the left: the window is at $(window_place)"
+    xdotool mouseup 3
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The drag with each button: the background's mouse-down takes any, and the shell's own move
+# follows the one that went down.
 scenario=drag
-check_drag
+for button in 1 3 2; do check_drag "$button"; done
+check_move_keeps_its_button
 check_quick_drag
 check_cut_out_takes_no_input
 
@@ -179,8 +201,42 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 managed() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE; }
 wait_for managed || fail "openbox did not start"
+# The window manager's move goes on while the program is stopped, as only its own move can; it
+# follows the button that went down and ends at its release.
+check_window_manager_move() {
+  local button=$1 startX=$X startY=$Y
+  xdotool mousemove $(on_picture) mousedown "$button"
+  xdotool mousemove_relative -- 10 -6
+  if ! wait_for window_follows_to $((startX + 10)) $((startY - 6)); then
+    fail "the window did not follow the drag with button $button: it is at $(window_place)"
+    xdotool mouseup "$button"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    return
+  fi
+  kill -STOP "$pid"
+  xdotool mousemove_relative -- 10 -6
+  if wait_for window_follows_to $((startX + 20)) $((startY - 12)); then
+    xdotool mouseup "$button" mousemove_relative -- 10 -6
+    kill -CONT "$pid"
+    # The pointer reaches the program again only once the move has ended: when the program has
+    # caught up with it, the motion after the release has been dealt out.
+    X=$((startX + 20)) Y=$((startY - 12))
+    settle
+    window_at "$X" "$Y" ||
+      fail "the window went on following the pointer after button $button was released: it is at $(window_place)"
+  else
+    fail "the window did not follow the drag with button $button while the program was stopped, so the window manager is not moving it: it is at $(window_place)"
+    xdotool mouseup "$button"
+    kill -CONT "$pid"
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
 start_program "$program" || exit 1
-check_drag
+for button in 1 3 2; do
+  check_drag "$button"
+  check_window_manager_move "$button"
+done
 check_quick_drag
 xdotool mousemove $(at PkMini) click 1
 iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
