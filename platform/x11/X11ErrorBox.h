@@ -9,6 +9,6 @@
 #include "platform/x11/X11Window.h"
 
 // Returns when the box is closed. Meanwhile `owner` (when there is one) is kept painted and takes
-// no input.
+// no input, nor a close request.
 void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
                      const std::string& caption, const std::string& text);

@@ -25,7 +25,8 @@ class TX11Platform : public TPlatform {
   // Xft.dpi over 96, as the desktop sets it; 1 where it is not set.
   double Scale() const override;
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
-  // Modal: returns at OK; meanwhile the main window is painted but takes no input.
+  // Modal: returns at OK; meanwhile the main window is painted but takes no input, nor a close
+  // request.
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   // xdg-open, given the address as its one argument, with no shell between.
   void OpenAddress(const std::string& address) override;

@@ -176,21 +176,21 @@ bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) 
 }
 
 void TX11Window::Handle(const TXEvent& event, bool input) {
+  if (event.type == Expose) {
+    // The picture as it was drawn: only what the program changes is drawn again.
+    if (event.xexpose.count == 0) putAsked_ = true;
+    return;
+  }
+  // Behind the error box the window takes neither input nor a close request: as on Windows, where
+  // the window behind its box is disabled, the program ends only when the user closes it once the
+  // box is gone.
+  if (!input) return;
   switch (event.type) {
-    case Expose:
-      // The picture as it was drawn: only what the program changes is drawn again.
-      if (event.xexpose.count == 0) putAsked_ = true;
-      return;
     case ClientMessage:
       if (static_cast<Atom>(event.xclient.data.l[0]) ==
           XInternAtom(display_, "WM_DELETE_WINDOW", False))
         events_.CloseQuery();
       return;
-    default:
-      break;
-  }
-  if (!input) return;
-  switch (event.type) {
     case MotionNotify:
       events_.MouseMove(event.xmotion.x, event.xmotion.y);
       return;

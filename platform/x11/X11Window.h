@@ -30,7 +30,8 @@ class TX11Window : public TNativeWindow {
 
   TXid Handle() const { return handle_; }
   bool Destroyed() const { return handle_ == 0; }
-  // Hands the window one event of its own; with `input` false only what keeps it painted.
+  // Hands the window one event of its own; with `input` false (behind the error box) only what
+  // keeps it painted: no input, and no close request.
   void Handle(const TXEvent& event, bool input);
   // Draws the picture again if the program asked for that, and puts it on the window if the
   // window lost it or it changed.

@@ -15,8 +15,10 @@
 # than the program, one from a key with the same button or from the cut-out not; the close button
 # ending the program with exit code 0; the window at the desktop's density of 144 dpi (Xft.dpi),
 # 645 × 842, calculating; and, under openbox, the drags with each button as the window manager's
-# move, which goes on while the program is stopped and ends at the button's release, and the
-# minimise button minimising the window, which shows its picture again when it is restored.
+# move, which goes on while the program is stopped and ends at the button's release; the minimise
+# button minimising the window, which shows its picture again when it is restored; and a close
+# request for the window through the window manager (wmctrl -c) while its error box is open ignored,
+# the window staying and calculating after the box until its close button ends the program.
 # Arguments: the program, the shape probe, the headless shell, the error box's picture tool.
 set -u
 set -f
@@ -195,12 +197,6 @@ stop_program
 xprop -root -remove RESOURCE_MANAGER
 unset screen_dpi
 
-# Under Debian's openbox: the window manager moves the window (_NET_WM_MOVERESIZE) and minimises it.
-scenario="under openbox"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-managed() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE; }
-wait_for managed || fail "openbox did not start"
 # The window manager's move goes on while the program is stopped, as only its own move can; it
 # follows the button that went down and ends at its release.
 check_window_manager_move() {
@@ -232,6 +228,13 @@ check_window_manager_move() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
+# Under Debian's openbox: the window manager moves the window (_NET_WM_MOVERESIZE), minimises it and
+# passes a close request on.
+scenario="under openbox"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+managed() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_MOVERESIZE; }
+wait_for managed || fail "openbox did not start"
 start_program "$program" || exit 1
 for button in 1 3 2; do
   check_drag "$button"
@@ -247,6 +250,35 @@ xdotool windowactivate "$window" 2>/dev/null
 normal() { xprop -id "$window" WM_STATE | grep -q 'window state: Normal'; }
 wait_for normal || fail "the window was not restored"
 wait_for painted || fail "the restored window shows no picture: the server's Expose went unanswered"
+
+# A close request for the main window while its error box is open, as a taskbar sends it through
+# the window manager, is ignored, as Windows ignores it for a window disabled behind its box; the
+# program ends only by the close button afterwards. The window manager takes requests in order:
+# once it has put the box above, it has passed the close request on, and the key that then closes
+# the box reaches the program after it.
+scenario="under openbox, a close request behind the error box"
+press C 7
+display_shot seven
+press C 5 +- BS +
+if wait_for error_box_shown; then
+  box=$(xdotool search --onlyvisible --name '^Liczmanek$' | head -n 1)
+  wmctrl -i -c "$window"
+  wmctrl -i -r "$box" -b add,above
+  box_above() { xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+  wait_for box_above || fail "openbox did not put the box above: its state is $(xprop -id "$box" _NET_WM_STATE)"
+  xdotool key Return
+  wait_for error_box_gone || fail "the error box did not close with Return"
+  if ! xwininfo -id "$window" >/dev/null 2>&1; then
+    fail "the window was closed behind its error box"
+  elif program_ended; then
+    fail "the program ended at a close request behind its error box"
+  else
+    press 7
+    expect_display seven after-close-request
+  fi
+else
+  fail "no error box captioned Liczmanek appeared"
+fi
 stop_program
 stop_window_manager
 echo "x11 window: $failures failed"
