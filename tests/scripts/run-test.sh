@@ -30,7 +30,6 @@ new_mark() {
   marks=$((marks + 1))
   mark="RUN_TEST_MARK=$$-$EPOCHSECONDS-$marks"
 }
-marked() { env "$mark" "$@"; }
 nothing_marked() {
   local left
   left=$(grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ',')
@@ -78,7 +77,7 @@ without_display() {
   local run=$1 shot=$2 command="scripts/run${3:+ $3}" status=0 place
   fresh "$shot"
   new_mark
-  marked env -u DISPLAY "$root/scripts/run" "${@:3}" >"$work/out" 2>&1 || status=$?
+  env -u DISPLAY "$mark" "$root/scripts/run" "${@:3}" >"$work/out" 2>&1 || status=$?
   [ "$status" = 0 ] || fail "the $run $command without a display ended with status $status: $(cat "$work/out")"
   grep -q "build/$shot" "$work/out" || fail "the $run $command does not say where its screenshot is"
   if [ -f "$root/build/$shot" ]; then
@@ -99,7 +98,7 @@ echo "== scripts/run --web without a display"
 fresh web-screenshot.png
 status=0
 new_mark
-marked env -u DISPLAY "$root/scripts/run" --web >"$work/out" 2>&1 || status=$?
+env -u DISPLAY "$mark" "$root/scripts/run" --web >"$work/out" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "scripts/run --web without a display ended with status $status: $(cat "$work/out")"
 grep -q "build/web-screenshot.png" "$work/out" || fail "scripts/run --web does not say where its screenshot is"
 if [ -f "$root/build/web-screenshot.png" ]; then
@@ -161,7 +160,7 @@ set -m
 # until it has said all it says before serving, and then stops it with Ctrl-C; it must end.
 web_on_display() {
   new_mark
-  PATH="$1:$PATH" marked "$root/scripts/run" --web >"$work/out" 2>&1 &
+  PATH="$1:$PATH" env "$mark" "$root/scripts/run" --web >"$work/out" 2>&1 &
   local run=$!
   wait_for serving_or_ended "$run"
   url=$(sed -n 's/^run: the web page is served at //p' "$work/out")
