@@ -160,6 +160,9 @@ set -m
 # until it has said all it says before serving, and then stops it with Ctrl-C; it must end.
 web_on_display() {
   new_mark
+  # Emptied here, not only by the command's own redirection, which may come after the first look
+  # at it: the last run's words would be read as this one's.
+  : >"$work/out"
   PATH="$1:$PATH" env "$mark" "$root/scripts/run" --web >"$work/out" 2>&1 &
   local run=$!
   wait_for serving_or_ended "$run"
