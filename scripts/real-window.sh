@@ -18,6 +18,7 @@
 #   record_opened_addresses FILE  the addresses that the program opens go to FILE, one to a line,
 #                               not to a browser: nothing leaves the machine
 #   check_web_link              a click and a double-click on the address each open it once
+#   processes_with NAME=VALUE   the processes that carry that entry in their environment
 
 failures=0
 scenario=
@@ -41,6 +42,16 @@ wait_for() {
     fi
     sleep 0.1
   done
+}
+
+# The processes whose environment holds the entry given (NAME=VALUE), as "PID NAME, PID NAME";
+# nothing when there are none. A process that has ended but not been waited for has no
+# environment left.
+processes_with() {
+  local ids
+  ids=$(grep -lzxF -- "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ,)
+  [ -n "$ids" ] || return 0
+  ps -o pid=,comm= -p "${ids%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }'
 }
 
 # Where the window description puts each component, in the window: name -> "left top width

@@ -133,14 +133,8 @@ uninstall() {
   probe run-value Rachmistrzyk QuietUninstallString
   local status=$?
   timeout "$wait_seconds" /usr/lib/wine/wineserver -w ||
-    fail "Wine's processes still ran $wait_seconds s after the uninstaller had started: $(wine_processes)"
+    fail "Wine's processes still ran $wait_seconds s after the uninstaller had started: $(processes_with "WINEPREFIX=$copy")"
   return $status
-}
-# The processes of the copy's prefix, by the prefix in their environment.
-wine_processes() {
-  local ids
-  ids=$(grep -lzxF -- "WINEPREFIX=$copy" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ,)
-  ps -o pid=,comm= -p "${ids%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }'
 }
 
 scenario="setup program's version record"

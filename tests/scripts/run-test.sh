@@ -31,10 +31,8 @@ new_mark() {
   mark="RUN_TEST_MARK=$$-$EPOCHSECONDS-$marks"
 }
 nothing_marked() {
-  local left
-  left=$(grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d / -f 3 | tr '\n' ',')
-  seen=$(ps -o pid=,comm= -p "${left%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }')
-  [ -z "$left" ]
+  seen=$(processes_with "$mark")
+  [ -z "$seen" ]
 }
 # What the command left running of what it started, once its processes have had time to end.
 leaves_nothing() { wait_for nothing_marked || fail "$1 left running: $seen"; }

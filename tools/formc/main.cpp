@@ -91,8 +91,6 @@ void SetFigures(std::vector<PropertyEntry>& properties,
 // its own items.
 ObjectDescription TakeApart(ObjectDescription& description, const std::string& suffix) {
   std::optional<ObjectDescription> apart;
-  std::vector<PropertyEntry>* holder = nullptr;
-  const std::vector<std::vector<PropertyEntry>>* kept = nullptr;
   for (ObjectDescription& child : description.children) {
     for (PropertyEntry& property : child.properties) {
       if (property.value.kind != Value::Kind::Collection) continue;
@@ -112,13 +110,12 @@ ObjectDescription TakeApart(ObjectDescription& description, const std::string& s
       std::copy_if(child.properties.begin(), child.properties.end(),
                    std::back_inserter(apart->properties), IsFigure);
       apart->properties.push_back({property.name, Value::OfCollection(std::move(taken))});
-      holder = &child.properties;
-      kept = &property.value.items;
+      // Only the figures change among the holder's properties, not the collection walked here.
+      SetFigures(child.properties, property.value.items);
+      SetFigures(apart->properties, apart->properties.back().value.items);
     }
   }
   if (!apart) throw std::runtime_error("no items named *" + suffix);
-  SetFigures(*holder, *kept);
-  SetFigures(apart->properties, apart->properties.back().value.items);
   return *apart;
 }
 
