@@ -10,7 +10,7 @@
 #   the page, and nothing left running;
 # - scripts/run --web on a display: the address given to the browser (here one that records it and
 #   fetches the page), the page served until Ctrl-C; where no browser can be opened, a message
-#   that says so and gives the address.
+#   that says so and gives the address; after Ctrl-C, nothing left in the temporary folder.
 set -u
 source "$(dirname "$0")/check.sh"
 shots=$work
@@ -161,7 +161,10 @@ web_on_display() {
   # Emptied here, not only by the command's own redirection, which may come after the first look
   # at it: the last run's words would be read as this one's.
   : >"$work/out"
-  PATH="$1:$PATH" env "$mark" "$root/scripts/run" --web >"$work/out" 2>&1 &
+  # Its temporary files go to a folder of the test's, which must be empty again at the end.
+  local temporary=$work/temporary-$marks
+  mkdir "$temporary"
+  PATH="$1:$PATH" TMPDIR="$temporary" env "$mark" "$root/scripts/run" --web >"$work/out" 2>&1 &
   local run=$!
   wait_for serving_or_ended "$run"
   url=$(sed -n 's/^run: the web page is served at //p' "$work/out")
@@ -180,6 +183,7 @@ web_on_display() {
   if [ -n "$url" ] && node -e 'fetch(process.argv[1]).then(() => process.exit(0), () => process.exit(1))' "$url"; then
     fail "the page is still served at $url after Ctrl-C"
   fi
+  [ -z "$(ls -A "$temporary")" ] || fail "scripts/run --web left in the temporary folder: $(ls -A "$temporary")"
 }
 
 echo "== scripts/run --web on a display: a browser that opens the page"
