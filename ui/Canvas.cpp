@@ -1,5 +1,5 @@
 // The canvas's one drawing of its own: the plain frames of the flat buttons, built from its fills.
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/Component.h"
 #include "core/Event.h"
 #include "ui/Bitmap.h"
+#include "ui/Canvas.h"
 #include "ui/Font.h"
 #include "ui/Platform.h"
 #include "ui/TextLayout.h"

@@ -14,9 +14,3 @@ const ClassInfo& TFont::StaticClass() {
                                     .Info();
   return info;
 }
-
-TRgb RgbOf(std::int32_t color) {
-  if (color < 0) return 0;
-  const auto bgr = static_cast<std::uint32_t>(color);
-  return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
-}

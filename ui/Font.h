@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Persistent.h"
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 enum TFontStyle : std::uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -36,6 +36,3 @@ class TFont : public TPersistent {
   std::int32_t color_ = 0;
   std::int32_t charset_ = 1;
 };
-
-// A colour of the description (0x00BBGGRR) as 0x00RRGGBB; system colours give black.
-TRgb RgbOf(std::int32_t color);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ClassInfo.h"
+#include "ui/Canvas.h"
 #include "ui/Controls.h"
 #include "ui/FormHost.h"
 #include "ui/Platform.h"

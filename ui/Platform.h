@@ -10,69 +10,15 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class TBitmap;
+#include "ui/Geometry.h"
 
-// A colour as 0x00RRGGBB.
-using TRgb = std::uint32_t;
-// A value that no colour has: where a key colour is asked for and none is cut out.
-inline constexpr TRgb NoColour = 0xFF000000;
-
-// A rectangle in pixels; Right and Bottom lie just outside it.
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
-
-// A pixel count of the layout at a screen's scale: rounded, so that a window drawn at a scale
-// has the same edges wherever they are worked out.
-int ScaledPixels(int pixels, double scale);
-// A rectangle of the layout at a scale: each edge scaled, so that neighbours stay neighbours.
-TRect ScaledRect(const TRect& rect, double scale);
+class TCanvas;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-
-// The font of a text: its face, the height of its characters in pixels, bold or not, and the
-// Windows character set it asks for.
-struct TFontSpec {
-  std::string Name;
-  int Height = 0;
-  bool Bold = false;
-  int Charset = 1;
-  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
-};
-
-// The looks of a flat button under the pointer and while pressed.
-enum class TButtonLook { Hot, Down };
-
-// Where one paint draws: every call is clipped to the clip rectangle in force.
-class TCanvas {
- public:
-  virtual ~TCanvas() = default;
-  virtual void SetClip(const TRect& clip) = 0;
-  // The bitmap, opaque, with its top-left corner at (x, y).
-  virtual void DrawBitmap(const TBitmap& bitmap, int x, int y) = 0;
-  virtual void FillRect(const TRect& rect, TRgb colour) = 0;
-  // The flat-button looks: by default thin raised or sunken frames, white and grey, drawn with
-  // FillRect; a shell whose system has looks of its own (themes) draws those instead.
-  virtual void DrawButtonLook(const TRect& rect, TButtonLook look);
-  // One line of text with the top-left corner of its cell at (x, y), on a transparent background.
-  virtual void DrawText(const std::string& text, int x, int y, const TFontSpec& font,
-                        TRgb colour) = 0;
-  // The width in pixels that the text takes on one line, and the height of a line, in the font.
-  virtual int TextWidth(const std::string& text, const TFontSpec& font) = 0;
-  virtual int LineHeight(const TFontSpec& font) = 0;
-};
 
 enum class TCursor { crDefault, crHandPoint };
 

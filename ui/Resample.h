@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/Bitmap.h"
-#include "ui/Platform.h"
+#include "ui/Geometry.h"
 
 // The picture at width × height. Each output pixel covers an area of the source: it is the key
 // colour exactly when more than half of that area is, and otherwise the average of the covered

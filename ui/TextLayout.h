@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Platform.h"
+#include "ui/Geometry.h"
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextVerticalLayout { tlTop, tlCenter, tlBottom };

@@ -4,7 +4,7 @@
 
 #include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 class TRasterCanvas : public TCanvas {
  public:

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/Platform.h"
+#include "ui/Geometry.h"
 
 struct TRasterImage {
   TRasterImage(int width, int height)

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 class TTextFace {
  public:

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 class TWebCanvas : public TCanvas {
  public:

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "ui/Platform.h"
+#include "ui/Canvas.h"
 
 class TGdiCanvas : public TCanvas {
  public:

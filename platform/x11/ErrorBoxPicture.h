@@ -6,7 +6,7 @@
 
 #include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
-#include "ui/Platform.h"
+#include "ui/Geometry.h"
 
 struct TErrorBoxPicture {
   TRasterImage Picture;

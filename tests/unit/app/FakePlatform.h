@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Canvas.h"
 #include "ui/Platform.h"
 
 // A picture in memory that the form paints into; key-colour pixels stay as painted. Its font has
