@@ -17,12 +17,14 @@
 
 THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
                                      std::ostream& errors, TTextFace& face,
-                                     std::optional<std::string> pictureFile, double scale)
+                                     std::optional<std::string> pictureFile, double scale,
+                                     std::optional<std::string> partsFile)
     : input_(input),
       output_(output),
       errors_(errors),
       face_(face),
       pictureFile_(std::move(pictureFile)),
+      partsFile_(std::move(partsFile)),
       scale_(scale),
       description_(ParseDescription(EmbeddedResource("TZYRAFKOWO"))) {}
 
@@ -87,6 +89,18 @@ void THeadlessPlatform::WritePicture(const std::string& file) {
   if (!out.flush()) throw std::runtime_error("cannot write the picture " + file);
 }
 
+void THeadlessPlatform::WriteParts(const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  for (const TAccessiblePart& part : window_->Events().AccessibleParts()) {
+    const char* role = part.Role == TAccessibleRole::PushButton ? "button"
+                       : part.Role == TAccessibleRole::Link     ? "link"
+                                                                : "text";
+    out << role << '\t' << part.Bounds.Left << '\t' << part.Bounds.Top << '\t' << part.Bounds.Right
+        << '\t' << part.Bounds.Bottom << '\t' << part.Name << '\n';
+  }
+  if (!out.flush()) throw std::runtime_error("cannot write the parts " + file);
+}
+
 int THeadlessPlatform::Run() {
   if (window_ == nullptr) return 1;
   std::string token;
@@ -104,5 +118,6 @@ int THeadlessPlatform::Run() {
   // The pointer leaves, so that the picture shows no key lit under it.
   window_->Events().MouseLeave();
   if (pictureFile_) WritePicture(*pictureFile_);
+  if (partsFile_) WriteParts(*partsFile_);
   return exitCode_.value_or(0);
 }

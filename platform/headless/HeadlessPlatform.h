@@ -19,10 +19,11 @@
 class THeadlessPlatform : public TPlatform {
  public:
   // Tokens come from `input`, lines go to `output`, complaints to `errors`; with `pictureFile`,
-  // the window's picture is written there as PNG when the tokens end. The screen has the density
-  // `scale` (1 for 96 dpi).
+  // the window's picture is written there as PNG when the tokens end, and with `partsFile` its
+  // accessible parts. The screen has the density `scale` (1 for 96 dpi).
   THeadlessPlatform(std::istream& input, std::ostream& output, std::ostream& errors,
-                    TTextFace& face, std::optional<std::string> pictureFile, double scale = 1.0);
+                    TTextFace& face, std::optional<std::string> pictureFile, double scale = 1.0,
+                    std::optional<std::string> partsFile = std::nullopt);
 
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
@@ -46,12 +47,16 @@ class THeadlessPlatform : public TPlatform {
   TRasterImage Picture() const;
   TRgb PixelAt(int x, int y) const;
   void WritePicture(const std::string& file);
+  // One line a part, in the window's order: role, left, top, right, bottom (the client area's
+  // pixels at the scale) and name, separated by tabs.
+  void WriteParts(const std::string& file);
 
   std::istream& input_;
   std::ostream& output_;
   std::ostream& errors_;
   TTextFace& face_;
   std::optional<std::string> pictureFile_;
+  std::optional<std::string> partsFile_;
   double scale_;
   ObjectDescription description_;
   THeadlessWindow* window_ = nullptr;

@@ -116,6 +116,18 @@ convert "$work/scale-2.png" -fill black -draw "$texts" "$work/window-2.png"
 differ=$(compare -metric AE "$work/skin-2.png" "$work/window-2.png" null: 2>&1)
 [ "$differ" = 0 ] || fail "the window at scale 2 differs from the skin drawn for it in $differ pixels outside its texts"
 
+# The parts a screen reader finds, written after the last token: the display first with what it
+# shows, then the 19 keys, the two round buttons and the link, each with its name.
+printf '1 2 +\n' | "$program" --scale 1.5 --parts "$work/parts" >/dev/null || fail "no parts written"
+[ "$(cut -f1 "$work/parts" | sort | uniq -c | tr -s ' ' | paste -sd,)" = " 21 button, 1 link, 1 text" ] ||
+  fail "the parts are not 21 buttons, a link and a text: $(cut -f1 "$work/parts" | paste -sd' ')"
+[ "$(head -n 1 "$work/parts" | cut -f1,6)" = "$(printf 'text\t12')" ] ||
+  fail "the first part is '$(head -n 1 "$work/parts")', not the display showing 12"
+status=0
+: | "$program" --parts "$work/no-such-folder/parts" >/dev/null 2>"$work/complaint" || status=$?
+[ "$status" = 1 ] && grep -q "cannot write the parts" "$work/complaint" ||
+  fail "an unwritable parts file gave status $status: $(cat "$work/complaint")"
+
 # A scale that the shell cannot draw at is refused with the usage.
 for bad in 0 0.4 5 abc 1.5x ""; do
   status=0
@@ -123,7 +135,7 @@ for bad in 0 0.4 5 abc 1.5x ""; do
   [ "$status" = 2 ] && grep -q "usage: liczmanek-headless" "$work/complaint" ||
     fail "--scale '$bad' gave status $status without the usage"
 done
-for arguments in "--scale" "--png" "--sideways 2"; do
+for arguments in "--scale" "--png" "--parts" "--sideways 2"; do
   status=0
   # shellcheck disable=SC2086
   : | "$program" $arguments >/dev/null 2>&1 || status=$?
