@@ -1,4 +1,4 @@
-// Pressing a key, and reading key tokens.
+// Pressing a key, reading key tokens, and the keys' spoken names.
 #include "calc/Keys.h"
 
 #include <array>
@@ -49,6 +49,12 @@ constexpr std::array<std::string_view, KeyCount> Tokens = {
 };
 static_assert(Tokens[static_cast<int>(Key::Comma)][0] == DecimalSeparator);
 
+// What each key does, in the words a child hears from a screen reader, in the order of the keys.
+constexpr std::array<std::string_view, KeyCount> Names = {
+    "0",         "1",     "2",    "3",         "4",           "5",       "6",
+    "7",         "8",     "9",    "przecinek", "cofnij",      "wyczyść", "razy",
+    "podzielić", "minus", "plus", "równa się", "zmiana znaku"};
+
 }  // namespace
 
 std::string_view TokenOfKey(Key key) { return Tokens[static_cast<std::size_t>(key)]; }
@@ -70,3 +76,5 @@ std::optional<std::vector<Key>> KeysOfToken(std::string_view token) {
   }
   return keys;
 }
+
+std::string_view NameOfKey(Key key) { return Names[static_cast<std::size_t>(key)]; }

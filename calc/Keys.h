@@ -1,4 +1,5 @@
-// The calculator's nineteen keys, pressing one, and the key tokens that name them in text.
+// The calculator's nineteen keys, pressing one, the key tokens that name them in text and the
+// names a screen reader says for them.
 #pragma once
 
 #include <optional>
@@ -40,3 +41,6 @@ std::string_view TokenOfKey(Key key);
 // The keys of a token: one key's token, or a token made only of digits and commas, typed key by
 // key. Gives nothing for any other token.
 std::optional<std::vector<Key>> KeysOfToken(std::string_view token);
+
+// What a screen reader calls the key: what it does, in Polish, in UTF-8; no two keys share one.
+std::string_view NameOfKey(Key key);

@@ -1,6 +1,7 @@
 // Key sequences on a fresh calculator: the display they leave, the errors they raise, the state.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,23 @@ TEST(Keys, EachKeysTokenNamesItAloneAndOtherTokensNoKey) {
   for (const char* token : {"", "x", "++", "bs", "1+", "-1"}) {
     EXPECT_EQ(KeysOfToken(token), std::nullopt) << token;
   }
+}
+
+// A screen reader, and whatever finds a key as one does, tells the keys apart by their names.
+TEST(Keys, EachKeyHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (int k = 0; k < KeyCount; ++k) {
+    const Key key = static_cast<Key>(k);
+    EXPECT_FALSE(NameOfKey(key).empty()) << TokenOfKey(key);
+    names.insert(NameOfKey(key));
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(KeyCount));
+  const std::pair<Key, std::string_view> named[] = {
+      {Key::Digit0, "0"},          {Key::Digit7, "7"},         {Key::Comma, "przecinek"},
+      {Key::Clear, "wyczyść"},     {Key::Divide, "podzielić"}, {Key::Equals, "równa się"},
+      {Key::Sign, "zmiana znaku"},
+  };
+  for (const auto& [key, name] : named) EXPECT_EQ(NameOfKey(key), name) << TokenOfKey(key);
 }
 
 }  // namespace
