@@ -2,7 +2,6 @@
 // application object and its title, the main window, the message loop.
 #pragma once
 
-#include "app/KeyComponents.h"  // which component is each key, for the shells that press them
 #include "ui/Application.h"
 #include "ui/Platform.h"
 

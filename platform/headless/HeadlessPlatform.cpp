@@ -8,10 +8,7 @@
 #include <stdexcept>
 
 #include "app/EmbeddedResources.h"
-#include "app/Program.h"
 #include "calc/Keys.h"
-#include "core/BinaryDescription.h"
-#include "core/DescriptionBounds.h"
 #include "platform/raster/Png.h"
 #include "platform/raster/RasterCanvas.h"
 
@@ -25,8 +22,7 @@ THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
       face_(face),
       pictureFile_(std::move(pictureFile)),
       partsFile_(std::move(partsFile)),
-      scale_(scale),
-      description_(ParseDescription(EmbeddedResource("TZYRAFKOWO"))) {}
+      scale_(scale) {}
 
 std::unique_ptr<TNativeWindow> THeadlessPlatform::CreateNativeWindow(const std::string&,
                                                                      const std::string&,
@@ -64,23 +60,20 @@ TRgb THeadlessPlatform::PixelAt(int x, int y) const {
   return image.At(x, y);
 }
 
-void THeadlessPlatform::Click(std::string_view component) {
-  for (const ObjectBounds& bounds : ChildBounds(description_)) {
-    if (bounds.Name != component) continue;
-    const TRect key = ScaledRect(
-        TRect{bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height},
-        scale_);
-    const int x = (key.Left + key.Right) / 2;
-    const int y = (key.Top + key.Bottom) / 2;
+void THeadlessPlatform::Click(Key key) {
+  // The key as a screen reader finds it: the button of the key's name, where the window has it.
+  for (const TAccessiblePart& part : window_->Events().AccessibleParts()) {
+    if (part.Role != TAccessibleRole::PushButton || part.Name != NameOfKey(key)) continue;
+    const int x = (part.Bounds.Left + part.Bounds.Right) / 2;
+    const int y = (part.Bounds.Top + part.Bounds.Bottom) / 2;
     // The cut-out takes no input: a press on a pixel of the key colour reaches nothing.
     if (window_->ColourKeyed() && PixelAt(x, y) == window_->ColourKey()) return;
     TWindowEvents& events = window_->Events();
-    events.MouseMove(x, y);
     events.MouseDown(TMouseButton::mbLeft, x, y, false);
     events.MouseUp(TMouseButton::mbLeft, x, y);
     return;
   }
-  throw std::runtime_error("the window description has no component " + std::string(component));
+  throw std::runtime_error("the window has no key named " + std::string(NameOfKey(key)));
 }
 
 void THeadlessPlatform::WritePicture(const std::string& file) {
@@ -112,7 +105,7 @@ int THeadlessPlatform::Run() {
               << "' (keys: 0-9 , + - * / = +- BS C)\n";
       return 2;
     }
-    for (const Key key : *keys) Click(ComponentOfKey(key));
+    for (const Key key : *keys) Click(key);
     if (!window_->Destroyed()) output_ << window_->LiveText() << '\n';
   }
   // The pointer leaves, so that the picture shows no key lit under it.

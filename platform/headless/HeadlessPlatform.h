@@ -1,16 +1,15 @@
 // The shell that draws into memory: the whole program without a screen, at a density of its
 // choosing. Its message loop reads key tokens and clicks each key with the pointer at the centre
-// of the key's rectangle in the window description at that scale, prints the display after each
-// token (and the error box's text before it), and can keep a picture of the window at the end.
+// of the key's part as the window tells a screen reader, prints the display after each token (and
+// the error box's text before it), and can keep a picture of the window at the end.
 #pragma once
 
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/Description.h"
+#include "calc/Keys.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
@@ -41,8 +40,8 @@ class THeadlessPlatform : public TPlatform {
   void Quit(int exitCode) override;
 
  private:
-  // A left click at the centre of the named component's rectangle.
-  void Click(std::string_view component);
+  // A left click at the centre of the key's part.
+  void Click(Key key);
   // The window as it paints now, and one pixel of it.
   TRasterImage Picture() const;
   TRgb PixelAt(int x, int y) const;
@@ -58,7 +57,6 @@ class THeadlessPlatform : public TPlatform {
   std::optional<std::string> pictureFile_;
   std::optional<std::string> partsFile_;
   double scale_;
-  ObjectDescription description_;
   THeadlessWindow* window_ = nullptr;
   std::optional<int> exitCode_;
 };
