@@ -33,8 +33,22 @@ alpha() { convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[fx:u.a]' info:; }
 [ "$(alpha after 0 0)" = 0 ] || fail "the cut-out corner is not transparent"
 [ "$(alpha after 111 299)" = 1 ] || fail "the key 7 is not opaque"
 
-# Every pixel that differs lies in the display's rectangle, as the description places it.
-read -r left top width height < <("$formc" layout "$description" | sed -n 's/^Calc //p')
+# The display's rectangle at scale $1, as the window tells a screen reader (its one text part):
+# its left, top, right and bottom edges in the window's pixels.
+display_part() {
+  : | "$program" --scale "$1" --parts "$work/parts-$1" >/dev/null || fail "no parts at scale $1"
+  awk -F'\t' '$1 == "text" { print $2, $3, $4, $5 }' "$work/parts-$1"
+}
+# The display's rectangle at a scale, as left, top, right, bottom, width and height.
+read_display() {
+  read -r left top right bottom < <(display_part "$1")
+  [[ $bottom =~ ^[0-9]+$ ]] || fail "no display among the parts at scale $1: $(head -c 300 "$work/parts-$1")"
+  width=$((right - left))
+  height=$((bottom - top))
+}
+
+# Every pixel that differs lies in the display's rectangle, where the window has it.
+read_display 1
 changed=$(convert "$work/before.png" "$work/after.png" -compose difference -composite -alpha off \
   -threshold 0 -format '%@' info:)
 if [[ $changed =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
@@ -77,12 +91,7 @@ expect_layout() {
 }
 digits=1234567891234567891234567891234567891234
 for scale in 1 1.5; do
-  # The display's rectangle at the scale, each edge rounded as the window rounds it.
-  read -r left top right bottom < <("$formc" layout "$description" |
-    awk -v s="$scale" '$1 == "Calc" { printf "%d %d %d %d\n", int($2 * s + 0.5), int($3 * s + 0.5),
-      int(($2 + $4) * s + 0.5), int(($3 + $5) * s + 0.5) }')
-  width=$((right - left))
-  height=$((bottom - top))
+  read_display "$scale"
   display zero "C"
   edges zero
   [ "$(lines_shown zero)" = 1 ] || fail "the display shows ‹0› on $(lines_shown zero) lines at scale $scale, not 1"
@@ -108,7 +117,11 @@ printf '1 2 + 3 =\n' | "$program" --scale 2 --png "$work/scale-2.png" >"$work/li
 [ "$(tail -n 1 "$work/lines-2")" = 15 ] || fail "1 2 + 3 = shows '$(tail -n 1 "$work/lines-2")' at scale 2, not 15"
 [ "$(identify -format '%w %h' "$work/scale-2.png")" = "860 1122" ] ||
   fail "the picture at scale 2 is $(identify -format '%w x %h' "$work/scale-2.png"), not 860 x 1122"
-texts=$("$formc" layout "$description" | awk '$1 ~ /^(Calc|Label1|Label2)$/ {
+# The texts: the display where the window has it, and the program's name and its shadow (Label1,
+# Label2), which are no parts of the window, where the description places them, at twice its size.
+read_display 2
+texts="rectangle $left,$top $((right - 1)),$((bottom - 1)) "
+texts+=$("$formc" layout "$description" | awk '$1 ~ /^(Label1|Label2)$/ {
   printf "rectangle %d,%d %d,%d ", 2 * $2, 2 * $3, 2 * ($2 + $4) - 1, 2 * ($3 + $5) - 1 }')
 convert "$root/resources/skin/okno_2x.bmp" -alpha set -channel RGBA -fill none -opaque '#DD3086' \
   +channel -fill black -draw "$texts" "$work/skin-2.png"
