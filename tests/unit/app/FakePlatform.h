@@ -2,25 +2,25 @@
 // picture in memory, records the texts drawn, and lets a test move, press and release the mouse.
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/Canvas.h"
+#include "ui/Geometry.h"
 #include "ui/Platform.h"
 
 // A picture in memory that the form paints into; key-colour pixels stay as painted. Its font has
 // fixed metrics near the display font's on Windows: every character 15 pixels wide, lines 25 high,
-// at the scale that it is painted at (each rounded).
+// at the scale that it is painted at (scaled as the layout is).
 class FakeCanvas : public TCanvas {
  public:
   FakeCanvas(int width, int height, double scale = 1.0)
       : width_(width),
         height_(height),
         pixels_(width * height, 0),
-        characterWidth_(static_cast<int>(std::lround(15 * scale))),
-        lineHeight_(static_cast<int>(std::lround(25 * scale))) {}
+        characterWidth_(ScaledPixels(15, scale)),
+        lineHeight_(ScaledPixels(25, scale)) {}
   void SetClip(const TRect& clip) override { clip_ = clip; }
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
