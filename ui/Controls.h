@@ -14,10 +14,10 @@
 #include "ui/Platform.h"
 #include "ui/TextLayout.h"
 
-// The keys and buttons held with a mouse event, and whether it is a double-click's second press.
+// The button of a mouse event, and whether it is a double-click's second press: the shells tell
+// the form nothing of the keyboard's keys held, so no state says Shift, Alt or Ctrl.
 using TShiftState = std::uint32_t;
-constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
-                      ssDouble = 64;
+constexpr TShiftState ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64;
 using TMouseEvent =
     TEvent<void(TPersistent* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
