@@ -48,21 +48,11 @@ TForm* TControl::Form() const {
   return nullptr;
 }
 
-TRect TControl::PaintRect() const {
-  const TForm* form = Form();
-  return form != nullptr ? form->ScaledRect(BoundsRect()) : BoundsRect();
-}
-
-double TControl::PaintScale() const {
-  const TForm* form = Form();
-  return form != nullptr ? form->Scale() : 1.0;
-}
-
 void TControl::Invalidate() {
   if (TForm* form = Form()) form->Invalidate();
 }
 
-void TControl::Paint(TCanvas&) {}
+void TControl::Paint(TCanvas&, const TPaintPlace&) {}
 
 void TControl::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
   TShiftState shift = doubleClick ? ssDouble : 0;
@@ -118,7 +108,8 @@ void TImage::LoadPictureAtTwice(TStream& stream) {
   Invalidate();
 }
 
-const TBitmap& TImage::PictureFor(const TRect& rect) {
+const TBitmap& TImage::PictureFor(const TPaintPlace& place) {
+  const TRect& rect = place.Rect;
   const auto fits = [&](const TBitmap& picture) {
     return picture.Width() == rect.Width() && picture.Height() == rect.Height();
   };
@@ -127,20 +118,15 @@ const TBitmap& TImage::PictureFor(const TRect& rect) {
   if (!fits(resampled_)) {
     // Above 1 from the picture for twice the density where there is one; the key colour, where
     // the form cuts one out, stays exactly the key colour.
-    const TBitmap& source = PaintScale() > 1.0 && !twice_.Empty() ? twice_ : picture_;
-    const TForm* form = Form();
-    const TRgb key = form != nullptr && form->TransparentColor()
-                         ? RgbOf(form->TransparentColorValue())
-                         : NoColour;
-    resampled_ = ResampleKeyed(source, rect.Width(), rect.Height(), key);
+    const TBitmap& source = place.Scale > 1.0 && !twice_.Empty() ? twice_ : picture_;
+    resampled_ = ResampleKeyed(source, rect.Width(), rect.Height(), place.Key);
   }
   return resampled_;
 }
 
-void TImage::Paint(TCanvas& canvas) {
+void TImage::Paint(TCanvas& canvas, const TPaintPlace& place) {
   if (picture_.Empty()) return;
-  const TRect rect = PaintRect();
-  canvas.DrawBitmap(PictureFor(rect), rect.Left, rect.Top);
+  canvas.DrawBitmap(PictureFor(place), place.Rect.Left, place.Rect.Top);
 }
 
 const ClassInfo& TSpeedButton::StaticClass() {
@@ -152,11 +138,11 @@ const ClassInfo& TSpeedButton::StaticClass() {
   return info;
 }
 
-void TSpeedButton::Paint(TCanvas& canvas) {
+void TSpeedButton::Paint(TCanvas& canvas, const TPaintPlace& place) {
   if (down_) {
-    canvas.DrawButtonLook(PaintRect(), TButtonLook::Down);
+    canvas.DrawButtonLook(place.Rect, TButtonLook::Down);
   } else if (hot_) {
-    canvas.DrawButtonLook(PaintRect(), TButtonLook::Hot);
+    canvas.DrawButtonLook(place.Rect, TButtonLook::Hot);
   }
 }
 
@@ -225,15 +211,12 @@ void TLabel::SetTransparent(bool transparent) {
   Invalidate();
 }
 
-void TLabel::Paint(TCanvas& canvas) {
-  const TRect rect = PaintRect();
-  if (!transparent_) {
-    const TForm* form = Form();
-    canvas.FillRect(rect, form != nullptr ? RgbOf(form->Color()) : 0);
-  }
+void TLabel::Paint(TCanvas& canvas, const TPaintPlace& place) {
+  const TRect& rect = place.Rect;
+  if (!transparent_) canvas.FillRect(rect, place.Background);
   TFontSpec font = font_->Spec();
   // The letters at the scale too, drawn by the shell at that size: sharp at every density.
-  font.Height = ScaledPixels(font.Height, PaintScale());
+  font.Height = ScaledPixels(font.Height, place.Scale);
   const TTextWidth measure = [&](std::string_view text) {
     return canvas.TextWidth(std::string(text), font);
   };

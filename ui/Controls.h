@@ -11,6 +11,7 @@
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
 #include "ui/Font.h"
+#include "ui/Geometry.h"
 #include "ui/Platform.h"
 #include "ui/TextLayout.h"
 
@@ -22,6 +23,15 @@ using TMouseEvent =
     TEvent<void(TPersistent* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 class TForm;
+
+// Where and how a control paints, as its form tells it at each paint: the control asks nothing
+// back.
+struct TPaintPlace {
+  TRect Rect;           // the control's rectangle, in the screen's pixels: scaled by the form
+  double Scale = 1.0;   // the screen's pixels to one of the layout's
+  TRgb Background = 0;  // the form's colour
+  TRgb Key = NoColour;  // the colour that cuts the form out, NoColour where none does
+};
 
 class TControl : public TComponent {
  public:
@@ -40,10 +50,6 @@ class TControl : public TComponent {
   void SetHeight(std::int32_t height) { SetBounds(left_, top_, width_, height); }
   void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return TRect{left_, top_, left_ + width_, top_ + height_}; }
-  // Where the control paints, in the screen's pixels: its rectangle at its form's scale.
-  TRect PaintRect() const;
-  // The scale its form paints at: 1 without a form.
-  double PaintScale() const;
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -58,7 +64,7 @@ class TControl : public TComponent {
   TForm* Form() const;
   // Asks the form to paint the control again.
   void Invalidate();
-  virtual void Paint(TCanvas& canvas);
+  virtual void Paint(TCanvas& canvas, const TPaintPlace& place);
 
   // Mouse input from the form; coordinates are in the control. A click is the left button
   // released inside the control after a press on it.
@@ -108,12 +114,12 @@ class TImage : public TControl {
   // pixel and at other scales above 1 resamples. Raises EInvalidGraphic for a picture that is not
   // twice the size of the one loaded.
   void LoadPictureAtTwice(TStream& stream);
-  void Paint(TCanvas& canvas) override;
+  void Paint(TCanvas& canvas, const TPaintPlace& place) override;
 
  private:
   // The picture for the paint rectangle's size: one drawn for it, or one resampled, kept until
   // the size or the picture changes.
-  const TBitmap& PictureFor(const TRect& rect);
+  const TBitmap& PictureFor(const TPaintPlace& place);
 
   TBitmap picture_;
   TBitmap twice_;
@@ -135,7 +141,7 @@ class TSpeedButton : public TControl {
   bool Hot() const { return hot_; }
   bool Down() const { return down_; }
 
-  void Paint(TCanvas& canvas) override;
+  void Paint(TCanvas& canvas, const TPaintPlace& place) override;
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
   void MouseUp(TMouseButton button, int x, int y) override;
   void MouseMove(int x, int y) override;
@@ -174,7 +180,7 @@ class TLabel : public TControl {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
-  void Paint(TCanvas& canvas) override;
+  void Paint(TCanvas& canvas, const TPaintPlace& place) override;
 
  private:
   std::string caption_;

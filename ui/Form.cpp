@@ -192,10 +192,13 @@ void TForm::Paint(TCanvas& canvas) {
     const TRect client = ScaledRect(TRect{0, 0, clientWidth_, clientHeight_});
     canvas.SetClip(client);
     canvas.FillRect(client, RgbOf(color_));
+    TPaintPlace place{TRect{}, scale_, RgbOf(color_),
+                      transparentColor_ ? RgbOf(transparentColorValue_) : NoColour};
     for (TControl* control : Controls()) {
       if (!control->Visible()) continue;
-      canvas.SetClip(ScaledRect(control->BoundsRect()));
-      control->Paint(canvas);
+      place.Rect = ScaledRect(control->BoundsRect());
+      canvas.SetClip(place.Rect);
+      control->Paint(canvas, place);
     }
   });
 }
