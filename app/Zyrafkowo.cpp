@@ -186,14 +186,15 @@ void TZyrafkowo::PkXMouseLeave(TPersistent*) { ShowSkinItem(*PkX, "zam0"); }
 void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   TDaneItem* item = Grafika->FindItem(name);
   if (item == nullptr) throw std::runtime_error("The picture " + name + " is missing");
-  image.LoadPicture(*item->DataStream());
   shownItems_[&image] = name;
-  if (Scale() > 1.0) ShowSkinItemAtTwice(image, name);
-}
-
-void TZyrafkowo::ShowSkinItemAtTwice(TImage& image, const std::string& name) {
-  // Without it the picture is resampled from the one for scale 1.
-  if (TDaneItem* twice = ItemAtTwice(name)) image.LoadPictureAtTwice(*twice->DataStream());
+  // Above scale 1 the picture for 1 is not drawn: only its size is read. Without the item for
+  // twice the picture for 1 is resampled.
+  TDaneItem* twice = Scale() > 1.0 ? ItemAtTwice(name) : nullptr;
+  if (twice != nullptr) {
+    image.LoadPictureWithTwice(*item->DataStream(), *twice->DataStream());
+  } else {
+    image.LoadPicture(*item->DataStream());
+  }
 }
 
 TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
@@ -209,6 +210,6 @@ TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
 }
 
 void TZyrafkowo::DensityChanged() {
-  if (Scale() <= 1.0) return;
-  for (const auto& [image, name] : shownItems_) ShowSkinItemAtTwice(*image, name);
+  const std::map<TImage*, std::string> shown = shownItems_;
+  for (const auto& [image, name] : shown) ShowSkinItem(*image, name);
 }

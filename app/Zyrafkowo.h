@@ -67,17 +67,16 @@ class TZyrafkowo : public TForm {
   void PkXMouseLeave(TPersistent* sender);
 
  protected:
-  // Above scale 1 each picture shown also takes its drawing for twice the density.
+  // Each picture shown is read again for the new density.
   void DensityChanged() override;
 
  private:
   // The display, the keys, the round buttons and the address, in that fixed order.
   void ShowPartsToScreenReaders();
-  // Shows the store's item `name`, a bitmap file, in the picture control, with the item drawn
-  // for twice the density, `name` followed by "@2x", where the form is drawn above scale 1 and
-  // the program has it.
+  // Shows the store's item `name`, a bitmap file, in the picture control; where the form is drawn
+  // above scale 1 and the program has the item drawn for twice the density, `name` followed by
+  // "@2x", that item alone is decoded, the other only sized.
   void ShowSkinItem(TImage& image, const std::string& name);
-  void ShowSkinItemAtTwice(TImage& image, const std::string& name);
   // The store's item drawn for twice the density, or none. The programs carry these items apart
   // from the window description, as the store GRAFIKA2X of their own, read when first needed, so
   // that a window at scale 1 never reads them.

@@ -18,24 +18,28 @@ constexpr std::size_t InfoHeaderSize = 40;
 // A picture larger than this in either direction is taken for damage.
 constexpr std::int64_t MaxSide = 32768;
 
-}  // namespace
+// What the headers of a bitmap file at a stream's position say, checked: where its pixels lie and
+// how they are laid out.
+struct THeaders {
+  std::uint64_t Start = 0;        // the file's first byte in the stream
+  std::uint32_t PixelOffset = 0;  // from Start
+  std::int32_t Width = 0;
+  std::int64_t Rows = 0;
+  bool BottomUp = true;
+  std::int64_t RowBytes = 0;  // each row padded to whole 32-bit words
+  std::size_t BytesPerPixel = 0;
+};
 
-TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
-  if (width < 0 || height < 0 ||
-      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    throw std::invalid_argument("a picture's pixels do not fill its size");
-  }
-}
-
-void TBitmap::LoadFromStream(TStream& stream) {
-  const std::uint64_t start = stream.Position();
-  const std::uint64_t available = stream.Size() > start ? stream.Size() - start : 0;
+// Reads and checks the headers; the stream is left just past them.
+THeaders ReadHeaders(TStream& stream) {
+  THeaders headers;
+  headers.Start = stream.Position();
+  const std::uint64_t available = stream.Size() > headers.Start ? stream.Size() - headers.Start : 0;
   if (available < FileHeaderSize + InfoHeaderSize) Invalid("too short for its headers");
   std::uint8_t header[FileHeaderSize + InfoHeaderSize];
   stream.ReadBuffer(header, sizeof header);
   if (header[0] != 'B' || header[1] != 'M') Invalid("no \"BM\" signature");
-  const std::uint32_t pixelOffset = ReadUInt32LE(header + 10);
+  headers.PixelOffset = ReadUInt32LE(header + 10);
   const std::uint8_t* info = header + FileHeaderSize;
   const std::uint32_t infoSize = ReadUInt32LE(info);
   const auto width = static_cast<std::int32_t>(ReadUInt32LE(info + 4));
@@ -49,30 +53,56 @@ void TBitmap::LoadFromStream(TStream& stream) {
   if (width <= 0 || width > MaxSide || height == 0 || height > MaxSide || height < -MaxSide) {
     Invalid("a size of " + std::to_string(width) + " x " + std::to_string(height));
   }
-  const bool bottomUp = height > 0;
-  const std::int64_t rows = bottomUp ? height : -static_cast<std::int64_t>(height);
-  const std::int64_t rowBytes = (static_cast<std::int64_t>(width) * bitCount / 8 + 3) / 4 * 4;
-  if (pixelOffset < FileHeaderSize + infoSize ||
-      static_cast<std::uint64_t>(pixelOffset) + rowBytes * rows > available) {
+  headers.Width = width;
+  headers.BottomUp = height > 0;
+  headers.Rows = headers.BottomUp ? height : -static_cast<std::int64_t>(height);
+  headers.RowBytes = (static_cast<std::int64_t>(width) * bitCount / 8 + 3) / 4 * 4;
+  headers.BytesPerPixel = bitCount / 8;
+  if (headers.PixelOffset < FileHeaderSize + infoSize ||
+      static_cast<std::uint64_t>(headers.PixelOffset) + headers.RowBytes * headers.Rows >
+          available) {
     Invalid("pixels beyond the end of the file");
   }
+  return headers;
+}
 
-  stream.SetPosition(start + pixelOffset);
+}  // namespace
+
+TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+  if (width < 0 || height < 0 ||
+      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    throw std::invalid_argument("a picture's pixels do not fill its size");
+  }
+}
+
+TBitmapSize TBitmap::SizeInStream(TStream& stream) {
+  const std::uint64_t start = stream.Position();
+  const THeaders headers = ReadHeaders(stream);
+  stream.SetPosition(start);
+  return TBitmapSize{headers.Width, static_cast<int>(headers.Rows)};
+}
+
+void TBitmap::LoadFromStream(TStream& stream) {
+  const THeaders headers = ReadHeaders(stream);
+  const std::int32_t width = headers.Width;
+  const std::int64_t rows = headers.Rows;
+  stream.SetPosition(headers.Start + headers.PixelOffset);
   // Read a row at a time: the file's pixels never need to be in memory beside the bitmap's.
-  std::vector<std::uint8_t> source(static_cast<std::size_t>(rowBytes));
+  std::vector<std::uint8_t> source(static_cast<std::size_t>(headers.RowBytes));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * rows));
-  const std::size_t bytesPerPixel = bitCount / 8;
   for (std::int64_t row = 0; row < rows; ++row) {
     stream.ReadBuffer(source.data(), source.size());
-    const std::int64_t y = bottomUp ? rows - 1 - row : row;
+    const std::int64_t y = headers.BottomUp ? rows - 1 - row : row;
     std::uint32_t* target = pixels.data() + y * width;
     for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint8_t* bgr = source.data() + x * bytesPerPixel;
+      const std::uint8_t* bgr = source.data() + x * headers.BytesPerPixel;
       target[x] = std::uint32_t{bgr[2]} << 16 | std::uint32_t{bgr[1]} << 8 | bgr[0];
     }
   }
   width_ = width;
   height_ = static_cast<int>(rows);
   pixels_ = std::move(pixels);
-  stream.SetPosition(start + pixelOffset + static_cast<std::uint64_t>(rowBytes * rows));
+  stream.SetPosition(headers.Start + headers.PixelOffset +
+                     static_cast<std::uint64_t>(headers.RowBytes * rows));
 }

@@ -14,6 +14,13 @@ class EInvalidGraphic : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A picture's size in pixels.
+struct TBitmapSize {
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const TBitmapSize&, const TBitmapSize&) = default;
+};
+
 class TBitmap {
  public:
   TBitmap() = default;
@@ -23,6 +30,9 @@ class TBitmap {
   // Reads a bitmap file from the stream's position; raises EInvalidGraphic for anything else,
   // leaving the picture as it was.
   void LoadFromStream(TStream& stream);
+  // The size of the bitmap file at the stream's position, its headers checked as LoadFromStream
+  // checks them, its pixels not read; the stream's position stays where it was.
+  static TBitmapSize SizeInStream(TStream& stream);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

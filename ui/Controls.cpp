@@ -90,21 +90,32 @@ const ClassInfo& TImage::StaticClass() {
 void TImage::LoadPicture(TStream& stream) {
   picture_.LoadFromStream(stream);
   twice_ = TBitmap();
-  resampled_ = TBitmap();
-  if (autoSize_ && !picture_.Empty()) {
-    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
-  }
-  Invalidate();
+  Resize(TBitmapSize{picture_.Width(), picture_.Height()});
 }
 
-void TImage::LoadPictureAtTwice(TStream& stream) {
-  TBitmap twice;
-  twice.LoadFromStream(stream);
-  if (twice.Width() != 2 * picture_.Width() || twice.Height() != 2 * picture_.Height()) {
-    throw EInvalidGraphic("a picture for twice the density is not twice the size");
+void TImage::LoadPictureWithTwice(TStream& stream, TStream& twice) {
+  const TBitmapSize size = TBitmap::SizeInStream(stream);
+  TBitmap decoded;
+  try {
+    decoded.LoadFromStream(twice);
+    if (decoded.Width() != 2 * size.Width || decoded.Height() != 2 * size.Height) {
+      throw EInvalidGraphic("a picture for twice the density is not twice the size");
+    }
+  } catch (const EInvalidGraphic&) {
+    LoadPicture(stream);
+    throw;
   }
-  twice_ = std::move(twice);
+  picture_ = TBitmap();
+  twice_ = std::move(decoded);
+  Resize(size);
+}
+
+void TImage::Resize(TBitmapSize size) {
+  size_ = size;
   resampled_ = TBitmap();
+  if (autoSize_ && size.Width > 0 && size.Height > 0) {
+    SetBounds(Left(), Top(), size.Width, size.Height);
+  }
   Invalidate();
 }
 
@@ -116,16 +127,18 @@ const TBitmap& TImage::PictureFor(const TPaintPlace& place) {
   if (fits(picture_)) return picture_;
   if (fits(twice_)) return twice_;
   if (!fits(resampled_)) {
-    // Above 1 from the picture for twice the density where there is one; the key colour, where
-    // the form cuts one out, stays exactly the key colour.
-    const TBitmap& source = place.Scale > 1.0 && !twice_.Empty() ? twice_ : picture_;
+    // Above 1 from the picture for twice the density where there is one (and from it alone where
+    // the other was not decoded); the key colour, where the form cuts one out, stays exactly the
+    // key colour.
+    const TBitmap& source =
+        (place.Scale > 1.0 || picture_.Empty()) && !twice_.Empty() ? twice_ : picture_;
     resampled_ = ResampleKeyed(source, rect.Width(), rect.Height(), place.Key);
   }
   return resampled_;
 }
 
 void TImage::Paint(TCanvas& canvas, const TPaintPlace& place) {
-  if (picture_.Empty()) return;
+  if (size_.Width == 0 || size_.Height == 0) return;
   canvas.DrawBitmap(PictureFor(place), place.Rect.Left, place.Rect.Top);
 }
 

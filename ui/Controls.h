@@ -106,14 +106,20 @@ class TImage : public TControl {
 
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  // The picture for scale 1: empty where it came with one for twice the density, which alone
+  // was decoded.
   const TBitmap& Picture() const { return picture_; }
+  // The picture drawn for twice the density, where one came with the picture.
+  const TBitmap& PictureAtTwice() const { return twice_; }
   // Reads a bitmap file from the stream's position, sizes the control and repaints it; a picture
   // drawn for twice the density given before goes.
   void LoadPicture(TStream& stream);
-  // Reads the same picture drawn for twice the density, which a form at scale 2 shows pixel for
-  // pixel and at other scales above 1 resamples. Raises EInvalidGraphic for a picture that is not
-  // twice the size of the one loaded.
-  void LoadPictureAtTwice(TStream& stream);
+  // For a form drawn above scale 1: reads the size of the bitmap file at `stream`'s position, and
+  // decodes in its place the same picture drawn for twice the density from `twice`, which a form
+  // at scale 2 shows pixel for pixel and at other scales above 1 resamples. Raises
+  // EInvalidGraphic for a picture for twice that is not one, or not twice the size of the other:
+  // the other is then decoded and shown as without a picture for twice.
+  void LoadPictureWithTwice(TStream& stream, TStream& twice);
   void Paint(TCanvas& canvas, const TPaintPlace& place) override;
 
  private:
@@ -121,6 +127,10 @@ class TImage : public TControl {
   // the size or the picture changes.
   const TBitmap& PictureFor(const TPaintPlace& place);
 
+  // Takes the picture's size for scale 1, and repaints.
+  void Resize(TBitmapSize size);
+
+  TBitmapSize size_;  // the picture's, in the layout's pixels
   TBitmap picture_;
   TBitmap twice_;
   TBitmap resampled_;

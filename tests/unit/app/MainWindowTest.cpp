@@ -658,6 +658,25 @@ TEST_F(MainWindow, AtTwiceTheDensityShowsTheSkinDrawnForIt) {
   EXPECT_EQ(canvas.texts.at(2).font.Height, 21);
 }
 
+// Above scale 1 only the pictures for twice the density are decoded, at every hover too; at 1
+// again only those for 1.
+TEST_F(MainWindow, DecodesOnlyThePicturesForTheDensityItDrawsAt) {
+  Events().ScaleChanged(2.0);
+  EXPECT_TRUE(Window().Tlo->Picture().Empty());
+  EXPECT_EQ(Window().Tlo->PictureAtTwice().Pixels(), SkinPicture("okno_2x.bmp").Pixels());
+  const auto [x, y] = CentreOf(*Window().PkX);
+  Events().MouseMove(x, y);
+  ASSERT_EQ(Window().HoverControl(), Window().PkX);
+  EXPECT_TRUE(Window().PkX->Picture().Empty());
+  EXPECT_EQ(Window().PkX->PictureAtTwice().Pixels(), SkinPicture("zam_1_2x.bmp").Pixels());
+  EXPECT_EQ(Window().PkX->BoundsRect().Width(), SkinPicture("zam_1.bmp").Width());
+  Events().ScaleChanged(1.0);
+  EXPECT_EQ(Window().PkX->Picture().Pixels(), SkinPicture("zam_1.bmp").Pixels());
+  EXPECT_TRUE(Window().PkX->PictureAtTwice().Empty());
+  EXPECT_TRUE(Window().Tlo->PictureAtTwice().Empty());
+  EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
 // A shell that fetches the pictures for twice the density gives them when it has them: until then
 // the window is resampled from the skin for 1, after that it shows the skin drawn for 2.
 class MainWindowWithPicturesLater : public MainWindow {

@@ -1,5 +1,6 @@
-// Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused; a
-// picture control's picture for twice the density, twice the size or refused.
+// Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused, the
+// size alone too; a picture control's picture for twice the density, decoded alone, twice the size
+// or refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,16 +113,78 @@ const BadCase BadCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Bitmap, RefusesBitmap, testing::ValuesIn(BadCases));
 
+// The size alone is read with the same checks, and the stream is left where it was.
+TEST_P(RefusesBitmap, AlsoForItsSizeAlone) {
+  TMemoryStream stream = StreamOf(GetParam().file);
+  try {
+    TBitmap::SizeInStream(stream);
+    FAIL() << GetParam().name;
+  } catch (const EInvalidGraphic& error) {
+    EXPECT_EQ(error.what(), "Bitmap image is not valid: " + GetParam().message) << GetParam().name;
+  }
+}
+
+TEST(BitmapSize, IsReadFromTheHeadersLeavingThePosition) {
+  TMemoryStream stream = StreamOf("xyz" + BitmapFile(5, 3, 32, false));
+  stream.SetPosition(3);
+  EXPECT_EQ(TBitmap::SizeInStream(stream), (TBitmapSize{5, 3}));
+  EXPECT_EQ(stream.Position(), 3u);
+}
+
+// A memory stream that counts the bytes read from it.
+class CountingStream : public TMemoryStream {
+ public:
+  explicit CountingStream(const std::string& bytes) {
+    Write(bytes.data(), bytes.size());
+    SetPosition(0);
+  }
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t read = TMemoryStream::Read(buffer, count);
+    bytesRead += read;
+    return read;
+  }
+  std::size_t bytesRead = 0;
+};
+
+// With the picture for twice the density, the picture for 1 is only sized: its headers alone are
+// read, and the control takes its size.
+TEST(PictureAtTwiceTheDensity, AloneIsDecoded) {
+  TImage image(nullptr);
+  image.SetAutoSize(true);
+  CountingStream picture(BitmapFile(3, 2, 24));
+  CountingStream twice(BitmapFile(6, 4, 32));
+  image.LoadPictureWithTwice(picture, twice);
+  EXPECT_EQ(picture.bytesRead, 54u);
+  EXPECT_EQ(twice.bytesRead, twice.Size());
+  EXPECT_TRUE(image.Picture().Empty());
+  EXPECT_EQ(image.PictureAtTwice().Width(), 6);
+  EXPECT_EQ(image.PictureAtTwice().Pixel(5, 3), static_cast<std::uint32_t>(5 << 16 | 3 << 8 | 7));
+  EXPECT_EQ(image.BoundsRect(), (TRect{0, 0, 3, 2}));
+  // At 1 again the picture for 1 is decoded, and the one for twice goes.
+  picture.SetPosition(0);
+  image.LoadPicture(picture);
+  EXPECT_EQ(image.Picture().Width(), 3);
+  EXPECT_TRUE(image.PictureAtTwice().Empty());
+}
+
+// A picture for twice that is not twice the size, or no picture, is refused: the picture for 1
+// is then decoded and shown as without one.
 TEST(PictureAtTwiceTheDensity, IsTwiceThePicturesSizeOrRefused) {
+  const std::string bad[] = {BitmapFile(6, 3, 24), BitmapFile(3, 2, 24), BitmapFile(5, 4, 24),
+                             "BM"};
+  for (const std::string& file : bad) {
+    TImage image(nullptr);
+    TMemoryStream picture = StreamOf(BitmapFile(3, 2, 24));
+    TMemoryStream twice = StreamOf(file);
+    EXPECT_THROW(image.LoadPictureWithTwice(picture, twice), EInvalidGraphic) << file.size();
+    EXPECT_EQ(image.Picture().Width(), 3) << file.size();
+    EXPECT_TRUE(image.PictureAtTwice().Empty()) << file.size();
+  }
   TImage image(nullptr);
   TMemoryStream picture = StreamOf(BitmapFile(3, 2, 24));
-  image.LoadPicture(picture);
-  for (const auto& [width, height] : {std::pair{6, 3}, std::pair{3, 2}, std::pair{5, 4}}) {
-    TMemoryStream twice = StreamOf(BitmapFile(width, height, 24));
-    EXPECT_THROW(image.LoadPictureAtTwice(twice), EInvalidGraphic) << width << " x " << height;
-  }
   TMemoryStream twice = StreamOf(BitmapFile(6, 4, 32));
-  EXPECT_NO_THROW(image.LoadPictureAtTwice(twice));
+  EXPECT_NO_THROW(image.LoadPictureWithTwice(picture, twice));
+  EXPECT_EQ(image.PictureAtTwice().Height(), 4);
 }
 
 }  // namespace
