@@ -1,4 +1,4 @@
-// The picture in the screen's format, and the cut-out's mask.
+// The picture in the screen's format.
 #include "platform/x11/X11Picture.h"
 
 #include <X11/Xutil.h>
@@ -33,17 +33,4 @@ void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& pictur
   if (XInitImage(&image) == 0) throw std::runtime_error("Xlib refused the window's picture");
   XPutImage(display, drawable, gc, &image, 0, 0, 0, 0, static_cast<unsigned>(picture.Width),
             static_cast<unsigned>(picture.Height));
-}
-
-std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour) {
-  const int stride = (picture.Width + 7) / 8;
-  std::vector<unsigned char> bits(static_cast<std::size_t>(stride) * picture.Height, 0);
-  for (int y = 0; y < picture.Height; ++y) {
-    for (int x = 0; x < picture.Width; ++x) {
-      if (picture.At(x, y) != keyColour)
-        bits[static_cast<std::size_t>(y) * stride + x / 8] |=
-            static_cast<unsigned char>(1 << (x % 8));
-    }
-  }
-  return bits;
 }

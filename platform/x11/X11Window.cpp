@@ -128,7 +128,7 @@ bool TX11Window::ApplyColourKey(TRgb colour) {
   int eventBase = 0, errorBase = 0;
   if (!XShapeQueryExtension(display_, &eventBase, &errorBase)) return false;
   keyColour_ = colour;
-  shape_.clear();
+  shape_ = TShapeMask();
   drawAsked_ = true;
   return true;
 }
@@ -152,15 +152,14 @@ void TX11Window::Draw() {
   events_.Paint(canvas);
   putAsked_ = true;
   if (!keyColour_) return;
-  // Remade only when the cut-out changes: a new shape makes the server repaint what lies beneath.
-  std::vector<unsigned char> shape = ShapeMask(*picture_, *keyColour_);
-  if (shape == shape_) return;
-  Pixmap mask = XCreateBitmapFromData(display_, handle_, reinterpret_cast<char*>(shape.data()),
-                                      static_cast<unsigned>(picture_->Width),
-                                      static_cast<unsigned>(picture_->Height));
+  // Remade only where the picture changed, and sent only when the cut-out did: a new shape makes
+  // the server repaint what lies beneath.
+  if (!shape_.Update(*picture_, *keyColour_)) return;
+  Pixmap mask = XCreateBitmapFromData(
+      display_, handle_, reinterpret_cast<const char*>(shape_.Bits().data()),
+      static_cast<unsigned>(picture_->Width), static_cast<unsigned>(picture_->Height));
   XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
   XFreePixmap(display_, mask);
-  shape_ = std::move(shape);
 }
 
 bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) {

@@ -9,6 +9,7 @@
 
 #include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
+#include "platform/x11/ShapeMask.h"
 #include "ui/Platform.h"
 
 // Xlib's own types, by the names it gives their structures: its header is kept out of the
@@ -73,7 +74,7 @@ class TX11Window : public TNativeWindow {
   TRect bounds_;
   std::optional<TRgb> keyColour_;
   std::optional<TRasterImage> picture_;  // the window's picture as last drawn
-  std::vector<unsigned char> shape_;     // the cut-out in force
+  TShapeMask shape_;                     // the cut-out in force
   bool drawAsked_ = false;
   bool putAsked_ = false;
   // The button of the last press and where it went down, in the screen's pixels: the move that

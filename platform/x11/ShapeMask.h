@@ -1,0 +1,27 @@
+// The window's cut-out as the SHAPE extension takes it: the 1-bit mask of the pixels that are not
+// the key colour, kept beside the picture it was made from so that a draw that leaves the cut-out
+// as it was costs no new mask.
+#pragma once
+
+#include <vector>
+
+#include "platform/raster/RasterImage.h"
+
+// The bits of a bitmap, rows padded to whole bytes, least significant bit first: set where the
+// picture is not `keyColour`.
+std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour);
+
+class TShapeMask {
+ public:
+  // Follows the picture as drawn anew: remakes the rows of the mask whose pixels changed since
+  // the last picture, and says whether a bit of the mask changed (the first time, or with another
+  // size or key colour: always).
+  bool Update(const TRasterImage& picture, TRgb keyColour);
+  const std::vector<unsigned char>& Bits() const { return bits_; }
+
+ private:
+  bool made_ = false;
+  TRgb keyColour_ = 0;
+  TRasterImage drawn_{0, 0};         // the picture that the mask was last made from
+  std::vector<unsigned char> bits_;  // as ShapeMask makes them
+};
