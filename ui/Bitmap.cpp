@@ -103,6 +103,20 @@ void TBitmap::LoadFromStream(TStream& stream) {
   width_ = width;
   height_ = static_cast<int>(rows);
   pixels_ = std::move(pixels);
+  identity_.reset();
   stream.SetPosition(headers.Start + headers.PixelOffset +
                      static_cast<std::uint64_t>(headers.RowBytes * rows));
+}
+
+std::uint64_t TBitmap::Identity() const {
+  if (!identity_) {
+    // FNV-1a over the size and the pixels, its top 53 bits.
+    constexpr std::uint64_t Prime = 1099511628211u;
+    std::uint64_t hash = 14695981039346656037u;
+    hash = (hash ^ static_cast<std::uint32_t>(width_)) * Prime;
+    hash = (hash ^ static_cast<std::uint32_t>(height_)) * Prime;
+    for (const std::uint32_t pixel : pixels_) hash = (hash ^ pixel) * Prime;
+    identity_ = hash >> 11;
+  }
+  return *identity_;
 }

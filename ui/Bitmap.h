@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -44,9 +45,15 @@ class TBitmap {
                    static_cast<std::size_t>(x)];
   }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  // What tells this picture from others, below 2^53 so that a double holds it exactly: the same
+  // for the same size and pixels, and otherwise different as far as a 64-bit hash tells. Worked
+  // out when first asked after the pixels change, then kept: a shell that keeps pictures by it
+  // looks at the pixels once, not at every paint.
+  std::uint64_t Identity() const;
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;  // rows from the top, each from the left
+  std::vector<std::uint32_t> pixels_;              // rows from the top, each from the left
+  mutable std::optional<std::uint64_t> identity_;  // worked out from the pixels once asked
 };

@@ -1,4 +1,6 @@
-// Drawing through the page: each picture is handed over once, known afterwards by its content.
+// Drawing through the page: each picture is handed over once, known afterwards by the identity it
+// carries. A picture loaded again (the round buttons at every hover) is the same picture to the
+// page, and costs no new upload.
 #include "platform/web/WebCanvas.h"
 
 #include <cstdint>
@@ -8,22 +10,6 @@
 #include "platform/web/PageCalls.h"
 #include "platform/web/PageText.h"
 #include "ui/Bitmap.h"
-
-namespace {
-
-// A picture's key: FNV-1a over its size and pixels, 53 bits (a double holds them exactly). A
-// picture loaded again (the round buttons at every hover) is the same picture to the page, and
-// costs no new upload; hashing the largest, the whole window, takes well under a millisecond.
-double PictureKey(const TBitmap& bitmap) {
-  constexpr std::uint64_t Prime = 1099511628211u;
-  std::uint64_t hash = 14695981039346656037u;
-  hash = (hash ^ static_cast<std::uint32_t>(bitmap.Width())) * Prime;
-  hash = (hash ^ static_cast<std::uint32_t>(bitmap.Height())) * Prime;
-  for (const std::uint32_t pixel : bitmap.Pixels()) hash = (hash ^ pixel) * Prime;
-  return static_cast<double>(hash >> 11);
-}
-
-}  // namespace
 
 TWebCanvas::TWebCanvas(std::optional<TRgb> keyColour) : keyColour_(keyColour) { canvas_begin(); }
 
@@ -35,7 +21,7 @@ void TWebCanvas::SetClip(const TRect& clip) {
 
 void TWebCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   if (bitmap.Empty()) return;
-  const double key = PictureKey(bitmap);
+  const auto key = static_cast<double>(bitmap.Identity());
   if (!canvas_has_picture(key)) {
     // The browser's image data: red, green, blue and alpha bytes; the key colour fully
     // transparent, with no colour of its own to blend in when the page scales the canvas.

@@ -1,11 +1,12 @@
 // Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused, the
-// size alone too; a picture control's picture for twice the density, decoded alone, twice the size
-// or refused.
+// size alone too; a picture's identity; a picture control's picture for twice the density, decoded
+// alone, twice the size or refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/Bitmap.h"
 #include "ui/Controls.h"
@@ -129,6 +130,29 @@ TEST(BitmapSize, IsReadFromTheHeadersLeavingThePosition) {
   stream.SetPosition(3);
   EXPECT_EQ(TBitmap::SizeInStream(stream), (TBitmapSize{5, 3}));
   EXPECT_EQ(stream.Position(), 3u);
+}
+
+// A picture's identity follows its size and pixels: kept by a copy, the same for the same file
+// read again, another after other pixels are read in, below 2^53.
+TEST(BitmapIdentity, FollowsTheSizeAndThePixels) {
+  TBitmap bitmap;
+  TMemoryStream first = StreamOf(BitmapFile(5, 3, 24));
+  bitmap.LoadFromStream(first);
+  const std::uint64_t identity = bitmap.Identity();
+  EXPECT_LT(identity, std::uint64_t{1} << 53);
+  EXPECT_EQ(TBitmap(bitmap).Identity(), identity);
+  TBitmap again;
+  first.SetPosition(0);
+  again.LoadFromStream(first);
+  EXPECT_EQ(again.Identity(), identity);
+  EXPECT_EQ(TBitmap(5, 3, bitmap.Pixels()).Identity(), identity);
+  TMemoryStream other = StreamOf(BitmapFile(3, 5, 24));
+  bitmap.LoadFromStream(other);
+  EXPECT_NE(bitmap.Identity(), identity);
+  std::vector<std::uint32_t> pixels = again.Pixels();
+  pixels[7] ^= 1;
+  EXPECT_NE(TBitmap(5, 3, pixels).Identity(), identity);
+  EXPECT_NE(TBitmap(3, 5, again.Pixels()).Identity(), identity);
 }
 
 // A memory stream that counts the bytes read from it.
