@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs formc (the command given as arguments) on the sample description: compiling, dumping and
-# compiling the dump again give the same bytes; the layout lists the components' rectangles; items
-# taken apart leave the rest as it was, each part with the store's figures of its own items; bad
-# input fails with status 1 and a message.
+# compiling the dump again give the same bytes; the layout lists the components' rectangles; the
+# stored items list their files and levels; items taken apart leave the rest as it was, each part
+# with the store's figures of its own items; bad input fails with status 1 and a message.
 set -u
 sample=$(dirname "$0")/formc-sample
 work=$(mktemp -d)
@@ -91,6 +91,41 @@ in_form "$(figures 1 x 1 menu:1:05000000AA "menu@2x:1:01000000BB")" >"$work/shor
   fail "no message for nothing to take apart: $(cat "$work/message")"
 "$@" apart "$work/store.bin" @2x "$work/kept.bin" 2>/dev/null
 [ $? -eq 2 ] || fail "apart without its fourth argument did not give status 2"
+
+# The stored items of a text, wherever its store lies: each item's bitmap, level (the store's
+# default where it names none) and payload file, none of them read; other collections are not
+# stored items. An item without its files, or with a level the store has not, is refused.
+stored() {
+  printf 'object Main: TForm\n  object Panel: TPanel\n    object Store: TDane\n'
+  printf '      StoredItems = <%s>\n    end\n  end\n' "$1"
+  printf '  object Other: TSampleControl\n    Items = <\n      item\n        Tag = 1\n      end>\n'
+  printf '  end\nend\n'
+}
+item() { printf '\n        item%s\n        end' "$(printf '\n          %s' "$@")"; }
+items() {
+  "$@" items "$work/items.txt" >"$work/items" 2>"$work/message" || echo "status $?"
+  tr -d '\r' <"$work/items" | paste -sd ' '
+}
+stored "$(item 'Compression = clMax' "FileName = 'a.bmp'" "StoredItem = file 'a.payload'")$(
+  item "Name = 'b'" "FileName = 'b b.bmp'" "StoredItem = file 'b.payload'")" >"$work/items.txt"
+expected="a.bmp|clMax|a.payload b b.bmp|clDefault|b.payload"
+[ "$(items "$@")" = "$expected" ] || fail "the items are '$(items "$@")', not '$expected'"
+while IFS=: read -r message first second third; do
+  stored "$(item "$first" "$second" ${third:+"$third"})" >"$work/items.txt"
+  "$@" items "$work/items.txt" >/dev/null 2>"$work/message"
+  [ $? -eq 1 ] && grep -q "items.txt: $message" "$work/message" ||
+    fail "no message '$message' for '$first' '$second': $(cat "$work/message")"
+done <<'CASES'
+an item without its FileName or StoredItem file:Name = 'a':StoredItem = file 'a.payload'
+an item without its FileName or StoredItem file:FileName = 'a.bmp':Tag = 1
+an item without its FileName or StoredItem file:FileName = 'a.bmp':StoredItem = { 00 }
+Invalid property value:Compression = clHuge:FileName = 'a.bmp':StoredItem = file 'a.payload'
+CASES
+"$@" items "$sample/sample.txt" 2>"$work/message" >/dev/null
+[ $? -eq 1 ] && grep -q "sample.txt: no stored items" "$work/message" ||
+  fail "no message for a text without stored items: $(cat "$work/message")"
+"$@" items "$sample/sample.txt" extra 2>/dev/null
+[ $? -eq 2 ] || fail "items with a second argument did not give status 2"
 
 printf 'object T\n  P = [a b]\nend\n' >"$work/bad.txt"
 "$@" compile "$work/bad.txt" "$work/bad.bin" 2>"$work/message"

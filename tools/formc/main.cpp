@@ -1,11 +1,12 @@
 // formc: compiles the text form of a window description into its binary form, dumps a binary
 // description as text, lists where a description puts its components (and which are the
-// calculator's keys), and takes stored items apart from a description, for a page that fetches
-// them only where they are drawn.
+// calculator's keys) and which files its stored items are made from, and takes stored items apart
+// from a description, for a page that fetches them only where they are drawn.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/LittleEndian.h"
 #include "core/TextDescription.h"
 #include "store/Dane.h"
+#include "store/DaneItem.h"
 
 namespace {
 
@@ -119,6 +121,51 @@ ObjectDescription TakeApart(ObjectDescription& description, const std::string& s
   return *apart;
 }
 
+// The level names of the store's compression, in the order of TCompressionLevel.
+const char* const LevelNames[] = {"clNone", "clFastest", "clDefault", "clMax"};
+
+// Each stored item of the text description (an item of a store's StoredItems), as
+// "FILE|LEVEL|PAYLOAD": the file that its FileName names, its Compression as the store reads it
+// (the store's default where it names none), and the file that its StoredItem takes. The files
+// are not read.
+void ListItems(const std::string& text) {
+  std::set<std::string> named;
+  // Each file's bytes are its name, so that a StoredItem shows which file it takes.
+  const ObjectDescription description = ParseTextDescription(text, [&](const std::string& name) {
+    named.insert(name);
+    return std::optional<std::string>(name);
+  });
+  const ClassInfo& itemClass = TDaneItem::StaticClass();
+  // Printed once all are read: a refused description lists nothing.
+  std::ostringstream lines;
+  int count = 0;
+  const auto list = [&](const auto& self, const ObjectDescription& object) -> void {
+    for (const PropertyEntry& property : object.properties) {
+      if (property.value.kind != Value::Kind::Collection || !SameName(property.name, "StoredItems"))
+        continue;
+      for (const std::vector<PropertyEntry>& entries : property.value.items) {
+        const Value* file = EntryOf(entries, "FileName", Value::Kind::String);
+        const Value* payload = EntryOf(entries, "StoredItem", Value::Kind::Binary);
+        if (file == nullptr || payload == nullptr || named.count(payload->text) == 0) {
+          throw std::runtime_error("an item without its FileName or StoredItem file");
+        }
+        TDaneItem item;
+        for (const PropertyEntry& entry : entries) {
+          if (SameName(entry.name, "Compression"))
+            itemClass.FindProperty("Compression")->set(item, entry.value);
+        }
+        lines << file->text << '|' << LevelNames[item.Compression()] << '|' << payload->text
+              << '\n';
+        ++count;
+      }
+    }
+    for (const ObjectDescription& child : object.children) self(self, child);
+  };
+  list(list, description);
+  if (count == 0) throw std::runtime_error("no stored items");
+  std::cout << lines.str();
+}
+
 int Usage() {
   std::cerr << "usage: formc compile TEXT BINARY [FILES]  (text form to binary form; binary data\n"
                "                                          of 'file' taken from FILES, else from\n"
@@ -129,6 +176,9 @@ int Usage() {
                "                                          height, in pixels, and for a key of\n"
                "                                          the calculator its token; files not\n"
                "                                          read)\n"
+               "       formc items TEXT                   (each stored item: FILE|LEVEL|PAYLOAD,\n"
+               "                                          its FileName, Compression and\n"
+               "                                          StoredItem file; files not read)\n"
                "       formc apart BINARY SUFFIX KEPT APART  (the items named *SUFFIX out of the\n"
                "                                          description: KEPT is it without them,\n"
                "                                          APART the one component that held them\n"
@@ -165,6 +215,10 @@ int main(int argc, char** argv) {
         }
         std::cout << '\n';
       }
+      return 0;
+    }
+    if (command == "items" && argc == 3) {
+      ListItems(ReadFile(input));
       return 0;
     }
     if (command == "apart" && argc == 6) {
