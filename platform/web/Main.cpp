@@ -23,12 +23,16 @@ TRunning Running;
 // that the page starts.
 std::string PicturesApart;
 
+// The window, while it stands; else nothing.
+TWebWindow* StandingWindow() {
+  TWebWindow* window = Running.platform ? Running.platform->Window() : nullptr;
+  return window != nullptr && !window->Destroyed() ? window : nullptr;
+}
+
 // The window's events, while it stands.
 template <typename Event>
 void ToWindow(Event&& event) {
-  TWebWindow* window = Running.platform ? Running.platform->Window() : nullptr;
-  if (window == nullptr || window->Destroyed()) return;
-  event(window->Events());
+  if (TWebWindow* window = StandingWindow()) event(window->Events());
 }
 
 TMouseButton ButtonOf(int button) {
@@ -81,9 +85,9 @@ EMSCRIPTEN_KEEPALIVE void web_paint() {
 EMSCRIPTEN_KEEPALIVE void web_pointer_move(int x, int y) {
   ToWindow([&](TWindowEvents& events) { events.MouseMove(x, y); });
 }
-EMSCRIPTEN_KEEPALIVE void web_pointer_down(int button, int x, int y, int doubleClick) {
-  ToWindow(
-      [&](TWindowEvents& events) { events.MouseDown(ButtonOf(button), x, y, doubleClick != 0); });
+// `time`: the press's, in milliseconds on the page's clock.
+EMSCRIPTEN_KEEPALIVE void web_pointer_down(int button, int x, int y, double time) {
+  if (TWebWindow* window = StandingWindow()) window->PointerDown(ButtonOf(button), x, y, time);
 }
 EMSCRIPTEN_KEEPALIVE void web_pointer_up(int button, int x, int y) {
   ToWindow([&](TWindowEvents& events) { events.MouseUp(ButtonOf(button), x, y); });

@@ -38,6 +38,10 @@ void TWebWindow::LiveTextChanged(const std::string& text) {
   page_display_text(PageText(text).c_str());
 }
 
+void TWebWindow::PointerDown(TMouseButton button, int x, int y, double time) {
+  events_.MouseDown(button, x, y, doubleClick_.SecondPress(button, time, x, y));
+}
+
 void TWebWindow::Paint() {
   if (destroyed_) return;
   TWebCanvas canvas(keyColour_);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/DoubleClick.h"
 #include "ui/Platform.h"
 
 class TWebWindow : public TNativeWindow {
@@ -32,6 +33,9 @@ class TWebWindow : public TNativeWindow {
   // The page's live region (aria-live) says the text.
   void LiveTextChanged(const std::string& text) override;
 
+  // A press in the canvas's pixels at `time`, in milliseconds on the page's clock: the browser
+  // tells no double-click in a form that matches Windows', so the window pairs the presses itself.
+  void PointerDown(TMouseButton button, int x, int y, double time);
   // Paints the whole window onto the canvas.
   void Paint();
   TWindowEvents& Events() const { return events_; }
@@ -41,4 +45,5 @@ class TWebWindow : public TNativeWindow {
   TWindowEvents& events_;
   std::optional<TRgb> keyColour_;
   bool destroyed_ = false;
+  TDoubleClick doubleClick_;
 };

@@ -15,10 +15,6 @@
   const dialog = document.getElementById('error');
   const okButton = document.getElementById('error-ok');
 
-  // Windows' double-click: a second press of the same button within 500 ms and 2 pixels.
-  const DOUBLE_CLICK_MS = 500;
-  const DOUBLE_CLICK_REACH = 2;
-
   let program = null;       // the running program's module
   let ending = false;       // the program has asked to end
   let minimised = false;
@@ -30,7 +26,6 @@
   let pressed = null;       // the pointer whose press the program holds
   let moving = null;        // the move of the window by a drag, while it lasts
   let over = false;         // the program has been told that the pointer is over the window
-  let lastPress = null;     // for double-clicks
   let current = null;       // the pointer event that the program is handling
   let frameAsked = false;
   const waiting = [];       // pointer events that came before the program was ready, in order
@@ -324,14 +319,6 @@
     if (point.x < 0 || point.y < 0 || point.x >= element.width || point.y >= element.height) return false;
     return context.getImageData(point.x, point.y, 1, 1).data[3] !== 0;
   }
-  function secondPress(event, point) {
-    const double = lastPress !== null && lastPress.button === event.button &&
-        event.timeStamp - lastPress.time <= DOUBLE_CLICK_MS &&
-        Math.abs(point.x - lastPress.x) <= DOUBLE_CLICK_REACH &&
-        Math.abs(point.y - lastPress.y) <= DOUBLE_CLICK_REACH;
-    lastPress = double ? null : { button: event.button, time: event.timeStamp, x: point.x, y: point.y };
-    return double;
-  }
   // While the error box is open nothing else of the program reacts. Its open state, not its close
   // event: that event comes a task later, after input that may already follow the closing key.
   function listening() { return program !== null && !ending && !dialog.open && !minimised; }
@@ -380,11 +367,11 @@
     event.preventDefault();
     capture(event.pointerId);
     pressed = event.pointerId;
-    const double = secondPress(event, point);
+    // The program tells a double-click from the press's time.
     handle(event, () => {
       over = true;
       program._web_pointer_move(point.x, point.y);
-      program._web_pointer_down(event.button, point.x, point.y, double ? 1 : 0);
+      program._web_pointer_down(event.button, point.x, point.y, event.timeStamp);
     });
   });
 
@@ -495,7 +482,6 @@
     waiting.length = 0;
     pressed = null;
     moving = null;
-    lastPress = null;
     // Above 1 the program starts with its pictures for twice the density, on their way at once.
     if (densityWanted > 1) picturesApart();
     made.then((module) => {

@@ -2,8 +2,6 @@
 // events.
 #include "platform/x11/X11Window.h"
 
-#include <cstdlib>
-
 #include "platform/raster/RasterCanvas.h"
 
 namespace {
@@ -23,8 +21,6 @@ void PressKey(TWindowEvents& events, char key) { events.KeyPress(key); }
 
 namespace {
 
-constexpr Time DoubleClickTime = 500;
-constexpr int DoubleClickReach = 2;
 // _NET_WM_MOVERESIZE's move, asked for by an application.
 constexpr long MoveDirection = 8;
 constexpr long FromApplication = 1;
@@ -162,18 +158,6 @@ void TX11Window::Draw() {
   XFreePixmap(display_, mask);
 }
 
-bool TX11Window::SecondPress(unsigned button, unsigned long time, int x, int y) {
-  const bool second = button == lastButton_ && time - lastTime_ <= DoubleClickTime &&
-                      std::abs(x - lastX_) <= DoubleClickReach &&
-                      std::abs(y - lastY_) <= DoubleClickReach;
-  // A third press starts a new pair, as on Windows.
-  lastButton_ = second ? 0 : button;
-  lastTime_ = time;
-  lastX_ = x;
-  lastY_ = y;
-  return second;
-}
-
 void TX11Window::Handle(const TXEvent& event, bool input) {
   if (event.type == Expose) {
     // The picture as it was drawn: only what the program changes is drawn again.
@@ -200,12 +184,14 @@ void TX11Window::Handle(const TXEvent& event, bool input) {
     case ButtonPress:
       if (const auto button = ButtonOf(event.xbutton.button)) {
         const XButtonEvent& press = event.xbutton;
-        const bool second = SecondPress(press.button, press.time, press.x, press.y);
+        // The server's clock, in milliseconds.
+        const bool second =
+            doubleClick_.SecondPress(*button, static_cast<double>(press.time), press.x, press.y);
         pressButton_ = press.button;
         pressRootX_ = press.x_root;
         pressRootY_ = press.y_root;
-        events_.MouseMove(event.xbutton.x, event.xbutton.y);
-        events_.MouseDown(*button, event.xbutton.x, event.xbutton.y, second);
+        events_.MouseMove(press.x, press.y);
+        events_.MouseDown(*button, press.x, press.y, second);
       }
       return;
     case ButtonRelease:

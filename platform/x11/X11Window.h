@@ -10,6 +10,7 @@
 #include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
 #include "platform/x11/ShapeMask.h"
+#include "ui/DoubleClick.h"
 #include "ui/Platform.h"
 
 // Xlib's own types, by the names it gives their structures: its header is kept out of the
@@ -62,8 +63,6 @@ class TX11Window : public TNativeWindow {
   void Draw();
   bool WindowManagerOffers(const char* atom) const;
   void MoveWithThePointer(int rootX, int rootY);
-  // Whether a press of `button` at (x, y) at `time` is the second of a double-click.
-  bool SecondPress(unsigned button, unsigned long time, int x, int y);
 
   TXDisplay* display_;
   TTextFace& face_;
@@ -82,9 +81,6 @@ class TX11Window : public TNativeWindow {
   unsigned pressButton_ = 0;
   int pressRootX_ = 0;
   int pressRootY_ = 0;
-  // For double-clicks: a second press of the same button within 500 ms and 2 pixels.
-  unsigned lastButton_ = 0;
-  unsigned long lastTime_ = 0;
-  int lastX_ = 0;
-  int lastY_ = 0;
+  // The X server tells no double-click: the window pairs the presses itself.
+  TDoubleClick doubleClick_;
 };
