@@ -370,7 +370,6 @@
     // The program tells a double-click from the press's time.
     handle(event, () => {
       over = true;
-      program._web_pointer_move(point.x, point.y);
       program._web_pointer_down(event.button, point.x, point.y, event.timeStamp);
     });
   });

@@ -190,7 +190,6 @@ void TX11Window::Handle(const TXEvent& event, bool input) {
         pressButton_ = press.button;
         pressRootX_ = press.x_root;
         pressRootY_ = press.y_root;
-        events_.MouseMove(press.x, press.y);
         events_.MouseDown(*button, press.x, press.y, second);
       }
       return;
