@@ -1,6 +1,7 @@
 // The main window's creation step and handlers.
 #include "app/Zyrafkowo.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,12 +28,12 @@ class CaptionDisplay : public Display {
   TLabel& label_;
 };
 
-// Runs one key on the calculator, with the display that Calc is.
-template <typename Key>
-void Press(TLabel& calc, Key key) {
+// Runs one step on the calculator, with the display that Calc is.
+template <typename Step>
+void Press(TLabel& calc, Step step) {
   CaptionDisplay display(calc);
   Calculator calculator(CalculatorData, display);
-  key(calculator);
+  step(calculator);
 }
 
 }  // namespace
@@ -126,42 +127,25 @@ void TZyrafkowo::ShowPartsToScreenReaders() {
 
 void TZyrafkowo::CalcKeyPress(TPersistent*, char&) {}
 
-void TZyrafkowo::Pk0Click(TPersistent* sender) {
-  const std::string character = static_cast<TSpeedButton*>(sender)->Hint();
-  Press(*Calc, [&](Calculator& calculator) { calculator.EnterCharacter(character); });
+void TZyrafkowo::PressKeyOf(TPersistent* sender) {
+  const auto* component = dynamic_cast<const TComponent*>(sender);
+  const std::string name = component != nullptr ? component->Name() : std::string();
+  const std::optional<Key> key = KeyOfComponent(name);
+  if (!key) throw std::runtime_error("The component " + name + " is no key");
+  Press(*Calc, [&](Calculator& calculator) { PressKey(calculator, *key); });
 }
 
-void TZyrafkowo::PkUsunClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Backspace(); });
-}
-
-void TZyrafkowo::PkWyczyscClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Clear(); });
-}
-
-void TZyrafkowo::PkZnakClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.ChangeSign(); });
-}
-
-void TZyrafkowo::PkPlusClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpAdd); });
-}
-
-void TZyrafkowo::PkMinusClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpSubtract); });
-}
-
-void TZyrafkowo::PkMnozClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpMultiply); });
-}
-
-void TZyrafkowo::PkDzielClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Operator(OpDivide); });
-}
-
-void TZyrafkowo::PkWynikClick(TPersistent*) {
-  Press(*Calc, [](Calculator& calculator) { calculator.Equals(); });
-}
+// The keys' handlers, as the description names them (the digits and the comma share Pk0Click):
+// each presses the key that the clicked component is.
+void TZyrafkowo::Pk0Click(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkUsunClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkWyczyscClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkZnakClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkPlusClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkMinusClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkMnozClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkDzielClick(TPersistent* sender) { PressKeyOf(sender); }
+void TZyrafkowo::PkWynikClick(TPersistent* sender) { PressKeyOf(sender); }
 
 void TZyrafkowo::TloMouseDown(TPersistent*, TMouseButton, TShiftState, int, int) {
   // The move goes to the main window itself, whichever control was pressed.

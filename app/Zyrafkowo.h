@@ -71,6 +71,9 @@ class TZyrafkowo : public TForm {
   void DensityChanged() override;
 
  private:
+  // Presses on the calculator the key that `sender` is (app/KeyComponents.h); a component that is
+  // no key is an error.
+  void PressKeyOf(TPersistent* sender);
   // The display, the keys, the round buttons and the address, in that fixed order.
   void ShowPartsToScreenReaders();
   // Shows the store's item `name`, a bitmap file, in the picture control; where the form is drawn

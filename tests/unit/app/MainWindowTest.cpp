@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -290,6 +291,19 @@ TEST_F(MainWindow, ADoubleClickOnAKeyActsTwiceAndAReleaseOutsideIsNoClick) {
   Press(110, 300);
   Release(10, 10);
   EXPECT_EQ(Display(), "77");
+}
+
+// A key's handler wired to a component that is no key presses nothing: it stops with its message.
+TEST_F(MainWindow, AKeysHandlerOnAComponentThatIsNoKeyStops) {
+  Keys("5");
+  try {
+    Window().PkPlusClick(Window().ImgLogo);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "The component ImgLogo is no key");
+  }
+  Keys("=");
+  EXPECT_EQ(Display(), "5");
 }
 
 TEST_F(MainWindow, TheErrorBoxShowsTheMessageAndTheKeysGoOn) {
