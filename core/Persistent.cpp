@@ -10,11 +10,11 @@ const ClassInfo& TPersistent::StaticClass() {
 
 void TPersistent::Assign(const TPersistent* source) {
   if (source == nullptr) throw EAssignError("nil", ClassName());
-  source->AssignTo(*this);
+  source->CopyTo(*this);
 }
 
 void TPersistent::DefineProperties(TFiler&) {}
 
-void TPersistent::AssignTo(TPersistent& destination) const {
+void TPersistent::CopyTo(TPersistent& destination) const {
   throw EAssignError(ClassName(), destination.ClassName());
 }

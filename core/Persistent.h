@@ -23,5 +23,5 @@ class TPersistent {
 
  protected:
   // Copies this object into `destination`; the default cannot.
-  virtual void AssignTo(TPersistent& destination) const;
+  virtual void CopyTo(TPersistent& destination) const;
 };

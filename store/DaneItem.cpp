@@ -87,10 +87,10 @@ void TDaneItem::SetFileSize(std::int32_t fileSize) {
 
 std::string TDaneItem::Ratio() const { return RatioText(Size(), fileSize_); }
 
-void TDaneItem::AssignTo(TPersistent& destination) const {
+void TDaneItem::CopyTo(TPersistent& destination) const {
   auto* item = dynamic_cast<TDaneItem*>(&destination);
   if (item == nullptr) {
-    TCollectionItem::AssignTo(destination);
+    TCollectionItem::CopyTo(destination);
     return;
   }
   if (item == this) return;

@@ -66,7 +66,7 @@ class TDaneItem : public TCollectionItem {
 
  protected:
   // Copies Tag and the held bytes into another item; nothing else.
-  void AssignTo(TPersistent& destination) const override;
+  void CopyTo(TPersistent& destination) const override;
 
  private:
   // LoadFromStream; a plain content is taken over from `source` instead of copied when the

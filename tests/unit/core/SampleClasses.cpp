@@ -28,10 +28,10 @@ TSampleItem::~TSampleItem() {
   if (auto* items = dynamic_cast<TSampleItems*>(Collection())) items->destroyed.push_back(label_);
 }
 
-void TSampleItem::AssignTo(TPersistent& destination) const {
+void TSampleItem::CopyTo(TPersistent& destination) const {
   auto* item = dynamic_cast<TSampleItem*>(&destination);
   if (item == nullptr) {
-    TCollectionItem::AssignTo(destination);
+    TCollectionItem::CopyTo(destination);
     return;
   }
   item->tag_ = tag_;

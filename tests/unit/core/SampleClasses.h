@@ -45,7 +45,7 @@ class TSampleItem : public TCollectionItem {
 
  protected:
   // Copies the tag and the payload into another sample item.
-  void AssignTo(TPersistent& destination) const override;
+  void CopyTo(TPersistent& destination) const override;
 
  private:
   std::string label_;
