@@ -2,7 +2,6 @@
 #include "app/Zyrafkowo.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "app/KeyComponents.h"
@@ -10,6 +9,7 @@
 #include "calc/Calculator.h"
 #include "calc/Display.h"
 #include "core/DescriptionReader.h"
+#include "core/Errors.h"
 #include "core/Publish.h"
 
 TZyrafkowo* Zyrafkowo = nullptr;
@@ -117,7 +117,7 @@ void TZyrafkowo::ShowPartsToScreenReaders() {
     const Key key = static_cast<Key>(index);
     auto* button = dynamic_cast<TControl*>(FindComponent(std::string(ComponentOfKey(key))));
     if (button == nullptr)
-      throw std::runtime_error("The key " + std::string(ComponentOfKey(key)) + " is missing");
+      throw EReadError("The key " + std::string(ComponentOfKey(key)) + " is missing");
     ShowAccessible(*button, TAccessibleRole::PushButton, std::string(NameOfKey(key)));
   }
   ShowAccessible(*PkMini, TAccessibleRole::PushButton, "minimalizuj");
@@ -131,7 +131,7 @@ void TZyrafkowo::PressKeyOf(TPersistent* sender) {
   const auto* component = dynamic_cast<const TComponent*>(sender);
   const std::string name = component != nullptr ? component->Name() : std::string();
   const std::optional<Key> key = KeyOfComponent(name);
-  if (!key) throw std::runtime_error("The component " + name + " is no key");
+  if (!key) throw EReadError("The component " + name + " is no key");
   Press(*Calc, [&](Calculator& calculator) { PressKey(calculator, *key); });
 }
 
@@ -169,7 +169,7 @@ void TZyrafkowo::PkXMouseLeave(TPersistent*) { ShowSkinItem(*PkX, "zam0"); }
 
 void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   TDaneItem* item = Grafika->FindItem(name);
-  if (item == nullptr) throw std::runtime_error("The picture " + name + " is missing");
+  if (item == nullptr) throw EReadError("The picture " + name + " is missing");
   shownItems_[&image] = name;
   // Above scale 1 the picture for 1 is not drawn: only its size is read. Without the item for
   // twice the picture for 1 is resampled.

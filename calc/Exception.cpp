@@ -1,11 +1,7 @@
-// The program's errors and their fixed messages.
+// The calculator's errors and their fixed messages.
 #include "calc/Exception.h"
 
-#include <utility>
-
 #include "calc/FloatEnvironment.h"
-
-Exception::Exception(std::string message) : message_(std::move(message)) {}
 
 EOverflow::EOverflow() : Exception("Floating point overflow") {}
 

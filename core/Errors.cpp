@@ -1,11 +1,8 @@
-// The widget layer's error messages.
+// The messages of the object model's and the window description's errors.
 #include "core/Errors.h"
 
-const char* const StreamReadError = "Stream read error";
-const char* const InvalidPropertyValue = "Invalid property value";
-
 EListError::EListError(long long index)
-    : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")") {}
+    : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 
 EAssignError::EAssignError(const std::string& sourceClass, const std::string& destinationClass)
-    : std::runtime_error("Cannot assign a " + sourceClass + " to a " + destinationClass) {}
+    : Exception("Cannot assign a " + sourceClass + " to a " + destinationClass) {}

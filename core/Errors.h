@@ -1,33 +1,35 @@
-// The widget layer's errors: each carries the text that the error box shows.
+// The errors of the object model, its streams and the window description, with their texts.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "base/Exception.h"
 
 // A stream or a window description that cannot be read: "Stream read error" for a read past the
 // end, and a message saying what is wrong for a description that is damaged or does not fit.
-class EReadError : public std::runtime_error {
+class EReadError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // A description that cannot be written: a name or value that the binary form cannot hold.
-class EWriteError : public std::runtime_error {
+class EWriteError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // An index outside a list: "List index out of bounds (%d)".
-class EListError : public std::runtime_error {
+class EListError : public Exception {
  public:
   explicit EListError(long long index);
 };
 
 // An assignment between objects that cannot take each other: "Cannot assign a %s to a %s".
-class EAssignError : public std::runtime_error {
+class EAssignError : public Exception {
  public:
   EAssignError(const std::string& sourceClass, const std::string& destinationClass);
 };
 
-extern const char* const StreamReadError;       // "Stream read error"
-extern const char* const InvalidPropertyValue;  // "Invalid property value"
+// The texts that several readers raise.
+inline constexpr char StreamReadError[] = "Stream read error";
+inline constexpr char InvalidPropertyValue[] = "Invalid property value";

@@ -22,16 +22,16 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "base/Exception.h"
 #include "core/Description.h"
 
 // A text that is not a description: the message names the line and what is wrong there.
-class ETextError : public std::runtime_error {
+class ETextError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // The bytes of a file that the text names with `file`; nothing when it cannot be read.

@@ -4,20 +4,19 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
-
+#include "base/Exception.h"
 #include "core/Stream.h"
 
 // zlib rejected the bytes (any negative zlib result): the message is "Error".
-class EZlibError : public std::runtime_error {
+class EZlibError : public Exception {
  public:
-  EZlibError() : std::runtime_error("Error") {}
+  EZlibError() : Exception("Error") {}
 };
 
 // A stream used against its direction (reading a compressor, writing a decompressor, seeking).
-class EStreamError : public std::runtime_error {
+class EStreamError : public Exception {
  public:
-  EStreamError() : std::runtime_error("Invalid stream operation") {}
+  EStreamError() : Exception("Invalid stream operation") {}
 };
 
 class TCompressionStream : public TStream {

@@ -1,11 +1,11 @@
 // The data store's own error: a name that another item of the store already has.
 #pragma once
 
-#include <stdexcept>
+#include "base/Exception.h"
 
-class EDaneError : public std::runtime_error {
+class EDaneError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // "Taka nazwa danych już istnieje", in code page 1250 like every text of the program.

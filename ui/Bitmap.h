@@ -4,15 +4,15 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
+#include "base/Exception.h"
 #include "core/Stream.h"
 
 // A stream that holds no bitmap this program can read: the message says what is wrong.
-class EInvalidGraphic : public std::runtime_error {
+class EInvalidGraphic : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // A picture's size in pixels.
