@@ -62,5 +62,5 @@ class Extended {
 constexpr Extended LargestExtended = Extended::FromFields(false, 0x7FFE, ~std::uint64_t{0});
 constexpr Extended SmallestNormalExtended = Extended::FromFields(false, 1, Extended::IntegerBit);
 constexpr Extended SmallestDenormalExtended = Extended::FromFields(false, 0, 1);
-constexpr Extended ExtendedInfinity =
+inline constexpr Extended ExtendedInfinity =
     Extended::FromFields(false, Extended::SpecialExponent, Extended::IntegerBit);

@@ -8,9 +8,9 @@
 // The floating-point errors that an operation raised, as the bits of the x87 status word that hold
 // them. Underflow, denormal operands and inexact results are no errors and are not reported.
 using FloatErrors = unsigned;
-constexpr FloatErrors InvalidOperation = 0x01;
-constexpr FloatErrors DivisionByZero = 0x04;
-constexpr FloatErrors FloatOverflow = 0x08;
+inline constexpr FloatErrors InvalidOperation = 0x01;
+inline constexpr FloatErrors DivisionByZero = 0x04;
+inline constexpr FloatErrors FloatOverflow = 0x08;
 
 // A result as the x87 gives it with every exception masked (an overflow gives an infinity, an
 // invalid operation the x87's default NaN), and the errors raised on the way.

@@ -18,5 +18,5 @@ unsigned short ArithmeticControlWordInForce();
 
 // All six exceptions masked (bits 0-5), precision control 64 bits (bits 8-9 = 11),
 // rounding to nearest (bits 10-11 = 00).
-constexpr unsigned short ArithmeticControlWord = 0x037F;
+inline constexpr unsigned short ArithmeticControlWord = 0x037F;
 #endif

@@ -6,7 +6,7 @@
 #include "calc/Extended.h"
 
 // Fixed for the whole run: the system's regional settings are never consulted.
-constexpr char DecimalSeparator = ',';
+inline constexpr char DecimalSeparator = ',';
 
 // Reads a display text: blanks, a sign, digits with at most one comma, an exponent, blanks;
 // correctly rounded (ties to even) to the extended type, for texts of any length.

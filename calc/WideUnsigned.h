@@ -17,7 +17,7 @@ struct WideUnsigned {
   std::uint64_t low;
 };
 
-constexpr std::uint64_t LowHalfMask = 0xFFFFFFFF;
+inline constexpr std::uint64_t LowHalfMask = 0xFFFFFFFF;
 
 inline WideUnsigned MultiplyWide(std::uint64_t a, std::uint64_t b) {
 #ifdef EXTENDED_HAS_INT128

@@ -42,4 +42,4 @@ struct ObjectDescription {
 };
 
 // Objects and collections may nest this deep at most: a deeper description is hostile.
-constexpr int MaxDescriptionDepth = 32;
+inline constexpr int MaxDescriptionDepth = 32;

@@ -9,11 +9,11 @@
 #include "core/Description.h"
 
 struct ObjectBounds {
-  std::string Name;
-  int Left = 0;  // in pixels, in the parent's client area
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
+  std::string name;
+  int left = 0;  // in pixels, in the parent's client area
+  int top = 0;
+  int width = 0;
+  int height = 0;
   friend bool operator==(const ObjectBounds&, const ObjectBounds&) = default;
 };
 

@@ -93,8 +93,8 @@ ComponentRect ComponentPlace(const std::string& name) {
         ParseTextDescription(text, [](const std::string&) { return std::string(); }));
   }();
   for (const ObjectBounds& component : components) {
-    if (component.Name == name) {
-      return ComponentRect{component.Left, component.Top, component.Width, component.Height};
+    if (component.name == name) {
+      return ComponentRect{component.left, component.top, component.width, component.height};
     }
   }
   throw std::runtime_error("the window description has no component " + name);

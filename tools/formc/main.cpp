@@ -208,9 +208,9 @@ int main(int argc, char** argv) {
               ? ParseDescription(bytes)
               : ParseTextDescription(bytes, [](const std::string&) { return std::string(); });
       for (const ObjectBounds& bounds : ChildBounds(description)) {
-        std::cout << bounds.Name << ' ' << bounds.Left << ' ' << bounds.Top << ' ' << bounds.Width
-                  << ' ' << bounds.Height;
-        if (const std::optional<Key> key = KeyOfComponent(bounds.Name)) {
+        std::cout << bounds.name << ' ' << bounds.left << ' ' << bounds.top << ' ' << bounds.width
+                  << ' ' << bounds.height;
+        if (const std::optional<Key> key = KeyOfComponent(bounds.name)) {
           std::cout << ' ' << TokenOfKey(*key);
         }
         std::cout << '\n';

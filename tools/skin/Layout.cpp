@@ -36,9 +36,9 @@ SkinLayout ReadSkinLayout(std::string_view descriptionText) {
           static_cast<std::uint8_t>(colour >> 16 & 0xFF)};
   std::map<std::string, PixelRect> rects;
   for (const ObjectBounds& bounds : ChildBounds(window)) {
-    const PixelRect rect{bounds.Left, bounds.Top, bounds.Width, bounds.Height};
-    rects[bounds.Name] = rect;
-    if (const std::optional<Key> key = KeyOfComponent(bounds.Name)) {
+    const PixelRect rect{bounds.left, bounds.top, bounds.width, bounds.height};
+    rects[bounds.name] = rect;
+    if (const std::optional<Key> key = KeyOfComponent(bounds.name)) {
       layout.keys.push_back(KeyPlace{*key, rect});
     }
   }
