@@ -15,7 +15,7 @@ probe=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-use_private_display
+use_private_display_for_wine
 shots=$work
 record_opened_addresses "$work/opened"
 

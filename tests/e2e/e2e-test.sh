@@ -18,7 +18,7 @@ source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 # Tall enough for the window at 200 %, 1122 pixels high.
 screen_width=1280 screen_height=1200
-use_private_display "${screen_width}x$screen_height"
+use_private_display_for_wine "${screen_width}x$screen_height"
 record_opened_addresses "$work/opened"
 
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they

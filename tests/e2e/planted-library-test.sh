@@ -10,7 +10,7 @@ planted=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-use_private_display
+use_private_display_for_wine
 shots=$work
 
 # The Downloads folder: the program with the planted DLL beside it.

@@ -9,7 +9,7 @@ driver=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-use_private_display
+use_private_display_for_wine
 shots=$work
 
 start_program "$program" || exit 1

@@ -32,7 +32,7 @@ find "$copy/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 |
 export WINEPREFIX=$copy
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
-start_private_display "$work"
+start_private_display_for_wine "$work"
 trap 'stop_private_display; rm -rf "$work" "$copy"' EXIT
 
 wine() { wine_run "$@"; }

@@ -5,7 +5,8 @@
 #   that it started;
 # - scripts/run on a display (a private one here): the window comes up, a click on its close button
 #   ends it, and scripts/run returns with the program's exit code, 0;
-# - scripts/run --x11, the desktop's own program, the same two ways (build/x11-screenshot.png);
+# - scripts/run --x11, the desktop's own program, the same two ways (build/x11-screenshot.png),
+#   making no Wine prefix;
 # - scripts/run --web with no display: status 0, a new build/web-screenshot.png with the window in
 #   the page, and nothing left running;
 # - scripts/run --web on a display: the address given to the browser (here one that records it and
@@ -89,8 +90,9 @@ without_display() {
 echo "== scripts/run without a display, twice"
 without_display first screenshot.png
 without_display second screenshot.png
-echo "== scripts/run --x11 without a display"
-without_display only x11-screenshot.png --x11
+echo "== scripts/run --x11 without a display, with no Wine prefix made for it"
+WINEPREFIX=$work/no-prefix without_display only x11-screenshot.png --x11
+[ ! -e "$work/no-prefix" ] || fail "scripts/run --x11 without a display made a Wine prefix"
 
 echo "== scripts/run --web without a display"
 fresh web-screenshot.png
@@ -106,7 +108,7 @@ else
 fi
 leaves_nothing "scripts/run --web without a display"
 
-start_private_display "$work" || exit 1
+start_private_display_for_wine "$work" || exit 1
 
 # Whether the process given has ended.
 ended() {

@@ -1,8 +1,8 @@
 // Serves the web page's folder on 127.0.0.1 and prints its address: until stopped, or, with
 // --screenshot, until Debian's chromium, headless, has painted the page and saved its picture.
 //   node serve-page.mjs PAGE_FOLDER [--screenshot FILE NODE_MODULES]
-import { launchChromium } from '../../tools/web/Browser.mjs';
-import { serve } from '../../tools/web/StaticServer.mjs';
+import { launchChromium } from './Browser.mjs';
+import { serve } from './StaticServer.mjs';
 
 const [folder, option, file, modules] = process.argv.slice(2);
 const server = await serve(folder);
