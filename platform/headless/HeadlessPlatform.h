@@ -2,6 +2,20 @@
 // choosing. Its message loop reads key tokens and clicks each key with the pointer at the centre
 // of the key's part as the window tells a screen reader, prints the display after each token (and
 // the error box's text before it), and can keep a picture of the window at the end.
+//
+// What the shell implements (platform/README.md's table of shells):
+//   [x] canvas: raster/, into memory; the window's picture as a PNG file at the end
+//   [x] window description: compiled in
+//   [x] colour-key cut-out: transparent in its picture; a press there reaches nothing
+//   [x] error box: its text printed before the display; closed at once
+//   [x] addresses: said on the error stream, not opened
+//   [x] live text: printed after each key token
+//   [x] density: --scale S, 1 unless given
+//   [x] message loop: reads key tokens until they end
+//   [x] screen readers: the parts written with --parts FILE; a key is clicked where its part is
+// What it does not:
+//   [ ] system move and minimise: there is no screen
+//   [ ] double-click: every press is single
 #pragma once
 
 #include <iosfwd>

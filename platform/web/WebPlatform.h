@@ -2,6 +2,22 @@
 // dialog, the shell a new tab, the resources compiled into the program but for the pictures for
 // twice the density, which the page fetches where it draws them. The browser's loop never blocks:
 // Run returns at once, and the page keeps the program alive between its events.
+//
+// What the shell implements (platform/README.md's table of shells):
+//   [x] canvas: the browser's 2D context (WebCanvas.h)
+//   [x] window description: compiled in; the pictures for twice the density fetched apart, above 1
+//   [x] colour-key cut-out: painted transparent; presses there reach nothing, the pointer is gone
+//   [x] system move: the page drags the canvas; returns at once
+//   [x] minimise: the canvas gives way to an icon
+//   [x] error box: a modal <dialog>; returns at once, the page keeps other input back until OK
+//   [x] addresses: a new tab
+//   [x] double-click: the page's, a second press within 500 ms and 2 pixels
+//   [x] live text: the page's live region (aria-live)
+//   [x] screen readers: an unseen button over each part; none while the error box is open
+//   [x] density: devicePixelRatio times the fit to a small viewport
+//   [x] message loop: returns at once; the page calls the program for each event
+// What it does not:
+//   [ ] a loop that blocks, or a move or minimise that the system does: a page has none
 #pragma once
 
 #include <memory>

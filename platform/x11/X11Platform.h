@@ -1,5 +1,19 @@
 // The system's services on the X11 desktop: the window, the screen and its density (Xft.dpi), the
 // error box of the shell's own, xdg-open for addresses, the description compiled in, and the loop.
+//
+// What the shell implements (platform/README.md's table of shells):
+//   [x] canvas: raster/, put on the window by XPutImage, again at each Expose without painting
+//   [x] window description: compiled in
+//   [x] colour-key cut-out: a 1-bit bounding shape (SHAPE), remade only when it changes
+//   [x] system move: _NET_WM_MOVERESIZE where the window manager offers it, else its own
+//   [x] minimise: XIconifyWindow
+//   [x] error box: a modal window of its own, drawn by the raster canvas (X11ErrorBox.h)
+//   [x] addresses: xdg-open, the address its one argument, with no shell between
+//   [x] double-click: the shell's, a second press within 500 ms and 2 pixels
+//   [x] density: Xft.dpi over 96, 1 where it is not set
+//   [x] message loop: blocks until the window closes
+// What it does not:
+//   [ ] live text and screen readers: nothing is shown to assistive technology yet (AT-SPI)
 #pragma once
 
 #include <memory>
