@@ -11,7 +11,7 @@
 //   [x] minimise: the canvas gives way to an icon
 //   [x] error box: a modal <dialog>; returns at once, the page keeps other input back until OK
 //   [x] addresses: a new tab
-//   [x] double-click: the page's, a second press within 500 ms and 2 pixels
+//   [x] double-click: the window's (ui/DoubleClick), a second press within 500 ms and 2 pixels
 //   [x] live text: the page's live region (aria-live)
 //   [x] screen readers: an unseen button over each part; none while the error box is open
 //   [x] density: devicePixelRatio times the fit to a small viewport

@@ -9,7 +9,7 @@
 //   [x] minimise: XIconifyWindow
 //   [x] error box: a modal window of its own, drawn by the raster canvas (X11ErrorBox.h)
 //   [x] addresses: xdg-open, the address its one argument, with no shell between
-//   [x] double-click: the shell's, a second press within 500 ms and 2 pixels
+//   [x] double-click: the window's (ui/DoubleClick), a second press within 500 ms and 2 pixels
 //   [x] density: Xft.dpi over 96, 1 where it is not set
 //   [x] message loop: blocks until the window closes
 // What it does not:
