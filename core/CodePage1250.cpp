@@ -1,5 +1,5 @@
 // Code page 1250's upper half, as Windows defines it (its lower half is ASCII), and the capitals
-// that Unicode gives its letters.
+// that Unicode gives its letters, and its texts in UTF-8.
 #include "core/CodePage1250.h"
 
 #include <array>
@@ -59,3 +59,22 @@ constexpr std::array<unsigned char, 256> Capitals = [] {
 char32_t CodePoint1250(unsigned char byte) { return CodePointOf(byte); }
 
 unsigned char UpperCase1250(unsigned char byte) { return Capitals[byte]; }
+
+std::string Utf8Of1250(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char c : text) {
+    const char32_t point = CodePointOf(static_cast<unsigned char>(c));
+    if (point < 0x80) {
+      utf8.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+      utf8.push_back(static_cast<char>(0xC0 | point >> 6));
+      utf8.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+      utf8.push_back(static_cast<char>(0xE0 | point >> 12));
+      utf8.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+  }
+  return utf8;
+}

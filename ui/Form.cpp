@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CodePage1250.h"
 #include "core/Publish.h"
 
 template <typename Work>
@@ -111,7 +112,7 @@ std::vector<TAccessiblePart> TForm::AccessibleParts() {
   for (const TAccessibleControl& shown : accessible_) {
     TAccessiblePart part{shown.Role, shown.Name, ScaledRect(shown.Control->BoundsRect())};
     if (const auto* label = dynamic_cast<const TLabel*>(shown.Control))
-      part.Name = label->Caption();
+      part.Name = Utf8Of1250(label->Caption());
     part.Live = shown.Control == liveRegion_;
     if (const auto* button = dynamic_cast<const TSpeedButton*>(shown.Control)) {
       part.Hot = button->Hot();
@@ -148,7 +149,7 @@ bool TForm::PressAccessiblePart(std::size_t index) {
 
 void TForm::TellLiveText() {
   if (window_ == nullptr || liveRegion_ == nullptr) return;
-  const std::string text = liveRegion_->Caption();
+  const std::string text = Utf8Of1250(liveRegion_->Caption());
   if (toldLiveText_ == text) return;
   toldLiveText_ = text;
   window_->LiveTextChanged(text);

@@ -78,12 +78,12 @@ class TForm : public TComponent, public TWindowEvents {
   void ReleaseMouseCapture();
   // Closes the form: the native window goes, and the host is told.
   void Close();
-  // The label whose caption is the window's live region: the native window is told its caption
-  // when it is made, and after each of its events that changed it (once, with the text that the
-  // event left, not with the steps on the way).
+  // The label whose caption is the window's live region: the native window is told its caption,
+  // in UTF-8, when it is made, and after each of its events that changed it (once, with the text
+  // that the event left, not with the steps on the way).
   void SetLiveRegion(TLabel* label);
   // Shows a control to assistive technology, after those shown before: a label by its caption,
-  // anything else by `name`.
+  // anything else by `name`, in UTF-8.
   void ShowAccessible(TControl& control, TAccessibleRole role, const std::string& name = "");
 
   // The scale of the layout's pixels to the screen's (1 at 96 dpi), and a rectangle of the layout
@@ -118,7 +118,8 @@ class TForm : public TComponent, public TWindowEvents {
   void Guarded(Work&& work);
   void SizeToControls();
   void SetHover(TControl* control);
-  // Tells the native window the live region's text when it is not what it was last told.
+  // Tells the native window the live region's text, in UTF-8, when it is not what it was last
+  // told.
   void TellLiveText();
   int Scaled(int value) const;
 

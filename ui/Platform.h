@@ -25,9 +25,9 @@ enum class TCursor { crDefault, crHandPoint };
 // What a part of the window is to assistive technology.
 enum class TAccessibleRole { StaticText, PushButton, Link };
 
-// A part of the window as a screen reader finds it: what it is, its name (a text says what it
-// shows), where it is in the client area, in the screen's pixels, how the pointer left it, and
-// whether it is the window's live region.
+// A part of the window as a screen reader finds it: what it is, its name in UTF-8 (a text says
+// what it shows), where it is in the client area, in the screen's pixels, how the pointer left it,
+// and whether it is the window's live region.
 struct TAccessiblePart {
   TAccessibleRole Role = TAccessibleRole::StaticText;
   std::string Name;
@@ -79,9 +79,10 @@ class TNativeWindow {
   virtual void StartSystemMove() = 0;
   virtual void Minimise() = 0;
   virtual void Destroy() = 0;
-  // The text of the window's live region (a calculator's display) is now `text`: what a screen
-  // reader says without being asked. Told once when the window is made, then at every change; the
-  // shell shows it to assistive technology, or to whoever reads its output.
+  // The text of the window's live region (a calculator's display) is now `text`, in UTF-8: what a
+  // screen reader says without being asked. Told once when the window is made, then at every
+  // change, with the text that the change left; the shell keeps it and shows it to assistive
+  // technology, or to whoever reads its output.
   virtual void LiveTextChanged(const std::string& text) = 0;
 };
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/CodePage1250.h"
 #include "platform/web/PageCalls.h"
-#include "platform/web/PageText.h"
 #include "ui/Bitmap.h"
 
 TWebCanvas::TWebCanvas(std::optional<TRgb> keyColour) : keyColour_(keyColour) { canvas_begin(); }
@@ -51,11 +51,11 @@ void TWebCanvas::FillRect(const TRect& rect, TRgb colour) {
 
 void TWebCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                           TRgb colour) {
-  canvas_text(PageText(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);
+  canvas_text(Utf8Of1250(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);
 }
 
 int TWebCanvas::TextWidth(const std::string& text, const TFontSpec& font) {
-  return canvas_text_width(PageText(text).c_str(), font.Name.c_str(), font.Height, font.Bold);
+  return canvas_text_width(Utf8Of1250(text).c_str(), font.Name.c_str(), font.Height, font.Bold);
 }
 
 int TWebCanvas::LineHeight(const TFontSpec& font) {

@@ -2,8 +2,8 @@
 #include "platform/web/WebPlatform.h"
 
 #include "app/EmbeddedResources.h"
+#include "core/CodePage1250.h"
 #include "platform/web/PageCalls.h"
-#include "platform/web/PageText.h"
 
 TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight, double scale,
                            const std::string& apart)
@@ -18,11 +18,11 @@ std::unique_ptr<TNativeWindow> TWebPlatform::CreateNativeWindow(const std::strin
 }
 
 void TWebPlatform::ShowErrorBox(const std::string& caption, const std::string& text) {
-  page_error_box(PageText(caption).c_str(), PageText(text).c_str());
+  page_error_box(Utf8Of1250(caption).c_str(), Utf8Of1250(text).c_str());
 }
 
 void TWebPlatform::OpenAddress(const std::string& address) {
-  page_open_address(PageText(address).c_str());
+  page_open_address(Utf8Of1250(address).c_str());
 }
 
 std::string TWebPlatform::Resource(const std::string& name) {

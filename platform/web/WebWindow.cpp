@@ -2,7 +2,6 @@
 #include "platform/web/WebWindow.h"
 
 #include "platform/web/PageCalls.h"
-#include "platform/web/PageText.h"
 #include "platform/web/WebCanvas.h"
 
 TWebWindow::~TWebWindow() { Destroy(); }
@@ -34,9 +33,7 @@ void TWebWindow::Destroy() {
   page_destroy();
 }
 
-void TWebWindow::LiveTextChanged(const std::string& text) {
-  page_display_text(PageText(text).c_str());
-}
+void TWebWindow::LiveTextChanged(const std::string& text) { page_display_text(text.c_str()); }
 
 void TWebWindow::PointerDown(TMouseButton button, int x, int y, double time) {
   events_.MouseDown(button, x, y, doubleClick_.SecondPress(button, time, x, y));

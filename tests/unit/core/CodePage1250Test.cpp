@@ -1,4 +1,5 @@
-// Code page 1250: its code points, and the capitals of its letters, the Polish ones among them.
+// Code page 1250: its code points, the capitals of its letters (the Polish ones among them), and
+// its texts in UTF-8.
 #include <gtest/gtest.h>
 
 #include "core/CodePage1250.h"
@@ -35,3 +36,13 @@ TEST(CodePage1250, LeavesWhatIsNoSmallLetterAsItIs) {
 }
 
 }  // namespace
+
+// Each width of UTF-8 that the code page needs: one byte for ASCII, two for the Polish letters,
+// three for the euro sign and for the replacement of an undefined byte.
+TEST(CodePage1250, GivesTheTextInUtf8) {
+  EXPECT_EQ(Utf8Of1250(""), "");
+  EXPECT_EQ(Utf8Of1250("0,5 - 12"), "0,5 - 12");
+  EXPECT_EQ(Utf8Of1250("\xAFyrafa \xB3\xB9ka"), "\xC5\xBByrafa \xC5\x82\xC4\x85ka");
+  EXPECT_EQ(Utf8Of1250("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(Utf8Of1250("a\x81"), "a\xEF\xBF\xBD");
+}
