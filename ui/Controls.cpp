@@ -215,8 +215,10 @@ const ClassInfo& TLabel::StaticClass() {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
+  const bool changed = caption != caption_;
   caption_ = caption;
   Invalidate();
+  if (TForm* form = Form(); changed && form != nullptr) form->CaptionChanged(*this);
 }
 
 void TLabel::SetTransparent(bool transparent) {

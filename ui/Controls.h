@@ -176,6 +176,7 @@ class TLabel : public TControl {
   const ClassInfo& Class() const override { return StaticClass(); }
 
   std::string Caption() const { return caption_; }
+  // Repaints the label; a new caption is told to its form, whose live region it may be.
   void SetCaption(const std::string& caption);
   TFont* Font() const { return font_.get(); }
   TAlignment Alignment() const { return alignment_; }

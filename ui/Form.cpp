@@ -9,13 +9,22 @@
 
 template <typename Work>
 void TForm::Guarded(Work&& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    if (host_ == nullptr) throw;
-    host_->HandleException(error);
+  // The live text is told as the outermost event ends, so that only the text it left is told.
+  struct TEventUnderWay {
+    int& Depth;
+    explicit TEventUnderWay(int& depth) : Depth(depth) { ++Depth; }
+    ~TEventUnderWay() { --Depth; }
+  };
+  {
+    const TEventUnderWay underWay(eventDepth_);
+    try {
+      work();
+    } catch (const std::exception& error) {
+      if (host_ == nullptr) throw;
+      host_->HandleException(error);
+    }
   }
-  TellLiveText();
+  if (eventDepth_ == 0 && liveTextChanged_) TellLiveText();
 }
 
 TForm::~TForm() {
@@ -103,6 +112,12 @@ void TForm::SetLiveRegion(TLabel* label) {
   TellLiveText();
 }
 
+void TForm::CaptionChanged(const TLabel& label) {
+  if (&label != liveRegion_) return;
+  liveTextChanged_ = true;
+  if (eventDepth_ == 0) TellLiveText();
+}
+
 void TForm::ShowAccessible(TControl& control, TAccessibleRole role, const std::string& name) {
   accessible_.push_back({&control, role, name});
 }
@@ -149,6 +164,7 @@ bool TForm::PressAccessiblePart(std::size_t index) {
 
 void TForm::TellLiveText() {
   if (window_ == nullptr || liveRegion_ == nullptr) return;
+  liveTextChanged_ = false;
   const std::string text = Utf8Of1250(liveRegion_->Caption());
   if (toldLiveText_ == text) return;
   toldLiveText_ = text;

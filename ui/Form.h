@@ -79,9 +79,12 @@ class TForm : public TComponent, public TWindowEvents {
   // Closes the form: the native window goes, and the host is told.
   void Close();
   // The label whose caption is the window's live region: the native window is told its caption,
-  // in UTF-8, when it is made, and after each of its events that changed it (once, with the text
-  // that the event left, not with the steps on the way).
+  // in UTF-8, when it is made and whenever it changes (see CaptionChanged).
   void SetLiveRegion(TLabel* label);
+  // A label's caption has changed. The live region's is told to the native window at once, or,
+  // when one of the window's events changed it, as that event ends: once, with the text that the
+  // event left, not with the steps on the way, and not at all when it is the text told last.
+  void CaptionChanged(const TLabel& label);
   // Shows a control to assistive technology, after those shown before: a label by its caption,
   // anything else by `name`, in UTF-8.
   void ShowAccessible(TControl& control, TAccessibleRole role, const std::string& name = "");
@@ -148,6 +151,8 @@ class TForm : public TComponent, public TWindowEvents {
   double scale_ = 1.0;
   TLabel* liveRegion_ = nullptr;
   std::optional<std::string> toldLiveText_;
+  bool liveTextChanged_ = false;  // the live region's caption changed since it was last told
+  int eventDepth_ = 0;            // the window's events under way, one inside another
   std::vector<TAccessibleControl> accessible_;
   TControl* hover_ = nullptr;     // the control under the pointer
   TControl* captured_ = nullptr;  // the control that holds the mouse while a button is down
