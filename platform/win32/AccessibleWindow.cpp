@@ -74,6 +74,11 @@ void TAccessibleWindow::Disconnect() {
   events_ = nullptr;
 }
 
+void TAccessibleWindow::SetLiveText(LONG childId, const std::string& text) {
+  liveChild_ = childId;
+  liveText_ = Wide(text);
+}
+
 HRESULT TAccessibleWindow::QueryInterface(REFIID interfaceId, void** object) {
   if (object == nullptr) return E_POINTER;
   if (IsEqualIID(interfaceId, UnknownInterface) || IsEqualIID(interfaceId, DispatchInterface) ||
@@ -151,6 +156,9 @@ HRESULT TAccessibleWindow::get_accChild(VARIANT child, IDispatch** object) {
 
 HRESULT TAccessibleWindow::get_accName(VARIANT child, BSTR* name) {
   if (name == nullptr) return E_POINTER;
+  // The display, which a screen reader reads at each change, is the text the window was told.
+  if (events_ != nullptr && child.vt == VT_I4 && liveChild_ != 0 && child.lVal == liveChild_)
+    return Text(liveText_, name);
   TAccessiblePart part;
   LONG id = 0;
   const HRESULT found = Part(child, part, id);

@@ -24,6 +24,9 @@ class TAccessibleWindow final : public IAccessible {
   TAccessibleWindow(HWND window, TWindowEvents& events, const std::string& name, UINT pressMessage);
   // The window has gone: every call from now on fails as on an object no longer there.
   void Disconnect();
+  // The live region's part (its child id) now says `text`, in UTF-8: its name is answered from
+  // this, without asking the form.
+  void SetLiveText(LONG childId, const std::string& text);
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -70,4 +73,6 @@ class TAccessibleWindow final : public IAccessible {
   TWindowEvents* events_;
   std::wstring name_;
   UINT pressMessage_;
+  LONG liveChild_ = 0;
+  std::wstring liveText_;
 };

@@ -56,14 +56,19 @@ LRESULT TClientAccessibility::Answer(WPARAM flags, LPARAM objectId) {
     if (start == nullptr) return 0;
     comStarted_ = SUCCEEDED(start(nullptr, COINIT_APARTMENTTHREADED));
     object_ = new TAccessibleWindow(window_, events_, name_, pressMessage_);
-    if (const LONG live = LiveChild(); live != 0) MarkLiveRegion(live);
+    if (const LONG live = LiveChild(); live != 0) {
+      object_->SetLiveText(live, liveText_);
+      MarkLiveRegion(live);
+    }
   }
   return answer(AccessibleInterface, flags, object_);
 }
 
-void TClientAccessibility::LiveTextChanged() {
+void TClientAccessibility::LiveTextChanged(const std::string& text) {
+  liveText_ = text;
   const LONG live = LiveChild();
   if (live == 0) return;
+  if (object_ != nullptr) object_->SetLiveText(live, liveText_);
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, live);
   NotifyWinEvent(LiveRegionChangedEvent, window_, OBJID_CLIENT, live);
 }

@@ -21,8 +21,9 @@ class TClientAccessibility {
 
   // The answer to WM_GETOBJECT: the accessible object for OBJID_CLIENT, else 0 (the system's).
   LRESULT Answer(WPARAM flags, LPARAM objectId);
-  // The live region says something new: the name of its part changed, and a live region did.
-  void LiveTextChanged();
+  // The live region says `text` (UTF-8) now: kept for the accessible object, which names its part
+  // by it; the name of that part changed, and a live region did.
+  void LiveTextChanged(const std::string& text);
 
  private:
   // Asks the system's annotation service to mark the live region's part as a polite live region,
@@ -38,4 +39,5 @@ class TClientAccessibility {
   TAccessibleWindow* object_ = nullptr;
   bool comStarted_ = false;
   LONG liveChild_ = 0;
+  std::string liveText_;
 };

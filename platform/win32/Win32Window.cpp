@@ -207,8 +207,8 @@ void TWin32Window::StartSystemMove() {
   SendMessageA(handle_, WM_SYSCOMMAND, MoveByCaption, 0);
 }
 
-void TWin32Window::LiveTextChanged(const std::string&) {
-  if (handle_ != nullptr) accessibility_->LiveTextChanged();
+void TWin32Window::LiveTextChanged(const std::string& text) {
+  if (handle_ != nullptr) accessibility_->LiveTextChanged(text);
 }
 
 void TWin32Window::Minimise() { ShowWindow(handle_, SW_MINIMIZE); }

@@ -31,7 +31,7 @@ class TWin32Window : public TNativeWindow {
   void StartSystemMove() override;
   void Minimise() override;
   void Destroy() override;
-  // Screen readers hear of it through the window's accessibility.
+  // Kept by the window's accessibility, which tells screen readers of it.
   void LiveTextChanged(const std::string& text) override;
 
  private:
