@@ -33,7 +33,7 @@ class THeadlessWindow : public TNativeWindow {
   bool ColourKeyed() const { return colourKeyed_; }
   TRgb ColourKey() const { return colourKey_; }
   bool Destroyed() const { return destroyed_; }
-  // The display, as the window was last told it.
+  // The display, as the window was last told it: UTF-8.
   const std::string& LiveText() const { return liveText_; }
 
  private:
