@@ -1,19 +1,23 @@
 # Sourced by the scripts that drive the program in a real window, Liczmanek.exe under Wine or the
 # desktop's own on X: failures, waiting for conditions, the keys, pictures of the screen, and the
-# program's start and end. The caller sets `root` (the repository), `shots` (where pictures go)
-# and, for the error box, `driver` (the e2e driver, under Wine) or `error_box_picture` (on X), and
-# has an X display. The helpers also work under `set -e`: a check that fails says so through
-# `fail`. The caller may set `screen_dpi` to the density that the program is given (96 when not
-# set): the window's places are then scaled as the program scales them.
+# program's start and end, through the window driver (tests/window-driver), which takes the keys'
+# places from the window's parts as the headless shell writes them at the window's scale. The caller
+# sets `root` (the repository), `shots` (where pictures go, PPM files) and, for the error box,
+# `driver` (the e2e driver, under Wine) or `x11_error_box=true` (on X), and has an X display. The
+# helpers also work under `set -e`: a check that fails says so through `fail`. The caller may set
+# `screen_dpi` to the density that the program is given (96 when not set). A place is as the
+# driver names it: a key's token, a part's name (zamknij, minimalizuj), display, link, picture...
 #   start_program PROGRAM       starts it with the pointer off the window; sets pid, window, X, Y
+#   read_parts                  the window's parts for the driver, for a window found otherwise
+#   drive COMMAND ...           the window driver on the window (window-driver's usage)
 #   settle                      returns once the program has handled all input given so far
 #   stop_program                ends it by its close button; it must end with exit code 0
-#   check_keystroke_table       the keystroke table clicked, each display against its expected text
+#   check_keystroke_table       the keystroke tables clicked, each display against its expected text
 #   check_clicks                a double-click, a press released outside a key, keyboard keys
 #   check_key_looks             a key's hot and pressed looks keep its picture
 #   check_drag [BUTTON]         a drag from the picture moves the window, one from a key does not
 #   check_cut_out_takes_no_input  a drag from a cut-out pixel reaches the window beneath
-#   check_round_button_hover COMPONENT RESTING [LIT]  the round button PkX or PkMini lights up
+#   check_round_button_hover PART RESTING [LIT]  the round button zamknij or minimalizuj lights up
 #                               under the pointer and rests again off it, not on its corner
 #   record_opened_addresses FILE  the addresses that the program opens go to FILE, one to a line,
 #                               not to a browser: nothing leaves the machine
@@ -54,9 +58,10 @@ processes_with() {
   ps -o pid=,comm= -p "${ids%,}" 2>/dev/null | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }'
 }
 
-# Where the window description puts each component, in the window: name -> "left top width
-# height"; and the component that each key token names; as formc lists them from the
-# description's text.
+# Where the window description puts each component, in layout pixels: name -> "left top width
+# height"; and the component that each key token names; as formc lists them from the description's
+# text. For the checks of the window against its description: the driver's places come from the
+# window's own parts.
 declare -A place=() key=()
 while read -r name left top width height token; do
   place[$name]="$left $top $width $height"
@@ -66,126 +71,93 @@ if [ ${#place[@]} -eq 0 ]; then
   echo "real-window: no layout of the window description (is formc built?)" >&2
   return 1
 fi
+window_driver=${window_driver:-$root/build/native/tests/window-driver/window-driver}
+headless=${headless:-$root/build/native/platform/headless/liczmanek-headless}
+if [ ! -x "$window_driver" ] || [ ! -x "$headless" ]; then
+  echo "real-window: no window driver or headless shell (is the native build built?)" >&2
+  return 1
+fi
 
-# Sets the variable named NAME to a length of the layout on the screen at screen_dpi: scaled and
-# rounded half away from zero, as the program rounds each edge. Without a subshell: the keys'
-# places are worked out at every click.
-#   scale_into NAME LENGTH
-scale_into() {
-  local magnitude=$(($2 < 0 ? -$2 : $2))
-  printf -v "$1" %d $((($2 < 0 ? -1 : 1) * ((2 * magnitude * ${screen_dpi:-96} + 96) / 192)))
+# The window driver on the window, at the window's scale, with its parts (start_program writes
+# them); its failures said through `fail`, the rest of what it says as it is.
+drive() {
+  "$window_driver" ${parts:+--parts "$parts"} --scale "$screen_scale" ${window:+--window "$window"} "$@"
 }
-scaled() {
-  local length
-  scale_into length "$1"
-  echo "$length"
+# The same for a check of several steps, whose failures come as lines "FAIL: ...".
+drive_check() {
+  local line
+  while IFS= read -r line; do
+    case "$line" in
+      'FAIL: '*) fail "${line#FAIL: }" ;;
+      *) echo "$line" ;;
+    esac
+  done < <(drive "$@")
 }
-# A component's rectangle on the screen, "left top right bottom" in the window: its edges scaled.
-screen_edges() {
-  local left top width height right bottom
-  read -r left top width height <<<"${place[$1]}"
-  scale_into right $((left + width))
-  scale_into bottom $((top + height))
-  scale_into left "$left"
-  scale_into top "$top"
-  echo "$left $top $right $bottom"
-}
-# The same as "left top width height".
-screen_place() {
-  local left top right bottom
-  read -r left top right bottom <<<"$(screen_edges "$1")"
-  echo "$left $top $((right - left)) $((bottom - top))"
-}
+screen_scale=1
 
-# The point on the screen DX, DY (in the layout's pixels) from the centre of a component (0, 0 when
-# not given).
-at() {
-  local left top right bottom dx dy
-  read -r left top right bottom <<<"$(screen_edges "$1")"
-  scale_into dx "${2:-0}"
-  scale_into dy "${3:-0}"
-  echo $((X + (left + right) / 2 + dx)) $((Y + (top + bottom) / 2 + dy))
-}
-# A point of the background picture that no control covers: the giraffe's neck.
-on_picture() {
-  local x y
-  scale_into x 70
-  scale_into y 300
-  echo $((X + x)) $((Y + y))
-}
+# The point on the screen of a place, "X Y".
+at() { drive point "$1"; }
 
-# Clicks the keys named, one after another; a name made of digits and commas only is typed key by
-# key. Each click follows the last at once: the program takes them in order.
-press() {
-  local token
-  for token in "$@"; do
-    if [ -z "${key[$token]:-}" ]; then
-      press $(sed 's/./& /g' <<<"$token")
-      continue
-    fi
-    xdotool mousemove $(at "${key[$token]}") click 1
-  done
-}
+# Clicks the keys of the tokens, one after another; a token made of digits and commas only is typed
+# key by key. Each click follows the last at once: the program takes them in order.
+press() { drive press "$@"; }
 
-# Saves the window's region LEFT TOP WIDTH HEIGHT (in the window) as NAME.png in the shots.
-region() {
-  import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$shots/$1.png"
-}
+# A picture of the part (window: the whole window), saved as NAME.ppm in the shots.
+#   component_shot NAME PART
+component_shot() { drive shot "$2" "$shots/$1.ppm"; }
 same_picture() {
-  local differing
-  differing=$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)
-  seen="$2.png differs from $1.png in $differing pixels"
-  [ "$differing" = 0 ]
+  seen=$(drive same "$shots/$1.ppm" "$shots/$2.ppm")
 }
 
-# A picture of the component's region, saved as NAME.png.
-component_shot() { region "$1" $(screen_place "$2"); }
-
-# The region of a round button, PkX or PkMini, saved as NAME.png; and whether it shows as in the
-# picture NAME or otherwise.
-#   round_button COMPONENT NAME
+# The round button zamknij or minimalizuj, saved as NAME.ppm; and whether it shows, within the
+# wait, as the picture NAME or otherwise, its last look saved as NAME-now.ppm.
+#   round_button PART NAME
 round_button() { component_shot "$2" "$1"; }
-round_button_is() { round_button "$1" "$2-now" && same_picture "$2" "$2-now"; }
-round_button_is_not() { round_button "$1" "$2-now" && ! same_picture "$2" "$2-now"; }
+round_button_is() { drive look "$1" same "$shots/$2.ppm" "$shots/$2-now.ppm"; }
+round_button_is_not() { drive look "$1" other "$shots/$2.ppm" "$shots/$2-now.ppm"; }
 # The close button's, which say when the program has caught up (settle).
-close_button() { round_button PkX "$1"; }
-close_button_is() { round_button_is PkX "$1"; }
-close_button_is_not() { round_button_is_not PkX "$1"; }
-painted() {
-  local x y pixel
-  read -r x y <<<"$(at Pk7)"
-  pixel=$(import -window root -crop "1x1+$x+$y" txt:-) || return 1
-  seen="the key 7 shows ${pixel##* }"
-  [[ $pixel != *'#000000'* ]]
+close_button() { round_button zamknij "$1"; }
+close_button_is() { round_button_is zamknij "$1"; }
+close_button_is_not() { round_button_is_not zamknij "$1"; }
+
+# Sets X, Y, WIDTH and HEIGHT to the window's place on the screen.
+read_window_place() { read -r X Y WIDTH HEIGHT <<<"$(drive where)"; }
+
+# The window's parts at the density it is given (screen_dpi), as the same program code places
+# them, for the driver.
+read_parts() {
+  screen_scale=$(awk -v dpi="${screen_dpi:-96}" 'BEGIN { print dpi / 96 }')
+  parts=$shots/parts.txt
+  "$headless" --scale "$screen_scale" --parts "$parts" </dev/null >/dev/null
 }
 
 start_program() {
-  xdotool mousemove 0 0
+  window=
+  drive input to 0 0
   # A Windows program runs under Wine, the desktop's own as it is.
   case "$1" in
     *.exe) "$root/scripts/wine-run" "$1" >/dev/null 2>&1 & ;;
     *) "$1" >/dev/null 2>&1 & ;;
   esac
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1 || true)
-  if [ -z "$window" ]; then
+  read_parts
+  local found
+  found=$(drive window Rachmistrzyk)
+  read -r window X Y WIDTH HEIGHT <<<"$found"
+  if ! [[ $window =~ ^[0-9]+$ ]]; then
+    echo "$found"
     fail "no window captioned Rachmistrzyk appeared"
+    window=
     return 1
   fi
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  wait_for painted || fail "the window was not painted"
+  drive painted 7 || fail "the window was not painted"
   close_button close-resting
 }
 
 # The program handles its input in order, one event after another: once the close button has lit
 # up under the pointer and gone out again, everything before has been handled and painted. The
 # pointer ends on the background picture, off every key.
-settle() {
-  xdotool mousemove $(at PkX)
-  wait_for close_button_is_not close-resting || fail "the close button did not light up"
-  xdotool mousemove $(on_picture)
-  wait_for close_button_is close-resting || fail "the close button did not go out"
-}
+settle() { drive_check settle "$shots/close-resting.ppm"; }
 
 program_ended() {
   seen="the program (process $pid) still runs"
@@ -193,7 +165,7 @@ program_ended() {
 }
 
 stop_program() {
-  xdotool mousemove $(at PkX) click 1
+  drive input move zamknij click 1
   if ! wait_for program_ended; then
     fail "the close button did not end the program"
     kill "$pid" 2>/dev/null || true
@@ -207,7 +179,7 @@ stop_program() {
 # The display region, saved under the given name once the program has handled every click.
 display_shot() {
   settle
-  component_shot "$1" Calc
+  component_shot "$1" display
 }
 
 # The display after `name` must look as in the picture `reference`.
@@ -215,68 +187,42 @@ expect_display() {
   local reference=$1 name=$2
   display_shot "$name"
   same_picture "$reference" "$name" ||
-    fail "the display after $name differs from $reference (see $shots/$reference.png and $name.png)"
+    fail "the display after $name differs from $reference (see $shots/$reference.ppm and $name.ppm)"
 }
 
-# The error box, captioned with the application's title, as the X server shows it.
-error_box_shown() {
-  seen="no window captioned Liczmanek is shown"
-  xdotool search --onlyvisible --name '^Liczmanek$' >/dev/null 2>&1
-}
-error_box_gone() {
-  ! error_box_shown || {
-    seen="a window captioned Liczmanek is still shown"
-    return 1
-  }
-}
-
-# Sets box_X, box_Y, box_WIDTH and box_HEIGHT to the error box's place on the screen; fails when
-# no box shows.
-read_error_box_place() {
-  box_X=
-  eval "$(xdotool search --onlyvisible --name '^Liczmanek$' getwindowgeometry --shell 2>/dev/null |
-    grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/box_/')"
-  [ -n "$box_X" ]
-}
-
-# The X error box on the screen, against the picture that the shell draws for the message given
-# (ERROR-BOX-PICTURE TEXT FILE draws it and prints where OK lies in it): sets `ok_point`, the
-# centre of OK on the screen, and says whether the box shows exactly that picture.
-error_box_drawn_as() {
-  local expected=$1 ok_left ok_top ok_width ok_height box_X box_Y box_WIDTH box_HEIGHT
-  read -r ok_left ok_top ok_width ok_height <<<"$expected"
-  read_error_box_place || return 1
-  ok_point="$((box_X + ok_left + ok_width / 2)) $((box_Y + ok_top + ok_height / 2))"
-  import -window root -crop "${box_WIDTH}x$box_HEIGHT+$box_X+$box_Y" +repage "$shots/error-box-shown.png"
-  same_picture error-box-expected error-box-shown
-}
+# The error box, captioned with the application's title, as the X server shows it: shown now,
+# or, within the wait, shown or gone.
+error_box_showing() { drive box showing; }
+error_box_shown() { drive box shown; }
+error_box_gone() { drive box gone; }
 
 # Waits for the error box, checks its text and closes it with OK; fails otherwise. Under Wine the
-# e2e driver reads the text and presses OK; on X the box must be the picture that the caller's
-# `error_box_picture` draws for the text, and a second argument may name the key that closes it
-# (Return, space, Escape) instead of a click on OK.
+# e2e driver reads the text and presses OK; on X (x11_error_box) the box must be the picture that
+# the X11 shell draws for the text, and a second argument may name the key that closes it (Return,
+# space, Escape) instead of a click on OK.
 expect_error_box() {
   local expected=$1 closing=${2:-OK} text ok
-  if ! wait_for error_box_shown; then
+  if ! error_box_shown; then
     fail "no error box captioned Liczmanek appeared"
     return 1
   fi
-  if [ -n "${error_box_picture:-}" ]; then
-    ok=$("$error_box_picture" "$expected" "$shots/error-box-expected.png")
-    if ! wait_for error_box_drawn_as "$ok"; then
-      fail "the error box does not show '$expected' (see $shots/error-box-shown.png and error-box-expected.png)"
+  if ${x11_error_box:-false}; then
+    if ! ok=$(drive box-picture "$expected" "$shots"); then
+      grep -v -x '[0-9]* [0-9]*' <<<"$ok"
+      fail "the error box does not show '$expected' (see $shots/error-box-shown.ppm and error-box-expected.ppm)"
     fi
     if [ "$closing" = OK ]; then
-      xdotool mousemove ${ok_point:-0 0} click 1
+      ok=$(grep -x '[0-9]* [0-9]*' <<<"$ok")
+      drive input to ${ok:-0 0} click 1
     else
-      xdotool key "$closing"
+      drive input key "$closing"
     fi
   else
     text=$("$root/scripts/wine-run" "$driver" errorbox Liczmanek 2>/dev/null | tr -d '\r')
     [ "$text" = "$expected" ] || fail "the error box says '$text', not '$expected'"
     "$root/scripts/wine-run" "$driver" press-ok Liczmanek >/dev/null 2>&1
   fi
-  if ! wait_for error_box_gone; then
+  if ! error_box_gone; then
     fail "the error box did not close with $closing"
     return 1
   fi
@@ -292,16 +238,8 @@ check_sequence() {
   expect_display "$name-expected" "$name-shown"
 }
 
-# The keystroke table clicked with the pointer: the sequences that every real window calculates.
-check_keystroke_table() {
-  check_sequence sum "1 2 + 3 =" "15"
-  check_sequence chain "2 + 3 * 4 =" "20"
-  check_sequence after-equals "2 + 3 = + 1 =" "6"
-  check_sequence fraction "7 / 2 =" "3,5"
-  check_sequence sign "5 +- 3" "0 - 53 ="
-  check_sequence backspace "4 BS 3" "03"
-  check_sequence division-by-zero "8 / 0 =" "0"
-}
+# The keystroke tables clicked with the pointer: the rows that a real window checks in its time.
+check_keystroke_table() { drive_check table "$shots/close-resting.ppm" "$shots"; }
 
 record_opened_addresses() {
   # Wine, and the desktop's own program, open web addresses with xdg-open from the PATH: here, a
@@ -335,9 +273,9 @@ no_browser_starting() {
 # The web link, with the addresses recorded (record_opened_addresses): a click on the painted
 # address opens it once, a double-click once too.
 check_web_link() {
-  xdotool mousemove $(at ImgLogo 0 -60) click 1
+  drive input move link@0,-60 click 1
   wait_for opened 1 || fail "a click on the address did not open it once"
-  xdotool mousemove $(at ImgLogo 0 60) click --repeat 2 --delay 80 1
+  drive input move link@0,60 double 1 80
   wait_for opened 2 || fail "a double-click on the address did not open it"
   # Once the program has handled the double-click and no browser it asked for is still starting,
   # no further opening can come.
@@ -351,53 +289,36 @@ check_web_link() {
 
 # Puts the pointer on a round button and expects it to light up: to show as the picture LIT where
 # one is given, else otherwise than the picture RESTING.
-#   light_round_button COMPONENT RESTING [LIT]
+#   light_round_button PART RESTING [LIT]
 light_round_button() {
-  xdotool mousemove $(at "$1")
+  drive input move "$1"
   if [ -n "${3:-}" ]; then
-    wait_for round_button_is "$1" "$3" ||
-      fail "the round button $1 under the pointer does not show its lit picture (see $shots/$3-now.png and $3.png)"
+    round_button_is "$1" "$3" ||
+      fail "the round button $1 under the pointer does not show its lit picture (see $shots/$3-now.ppm and $3.ppm)"
   else
-    wait_for round_button_is_not "$1" "$2" ||
-      fail "the round button $1 did not light up under the pointer (see $shots/$2-now.png)"
+    round_button_is_not "$1" "$2" ||
+      fail "the round button $1 did not light up under the pointer (see $shots/$2-now.ppm)"
   fi
-}
-# A point on the screen of a round button's own key-colour corner.
-round_button_corner() {
-  local left top
-  read -r left top _ _ <<<"$(screen_place "$1")"
-  echo $((X + left + 1)) $((Y + top + 1))
 }
 
 # A round button rests with the pointer off it, lights up under the pointer and rests again off
 # it, also on its own key-colour corner, which is no part of it. RESTING and LIT as for
 # light_round_button.
-#   check_round_button_hover COMPONENT RESTING [LIT]
+#   check_round_button_hover PART RESTING [LIT]
 check_round_button_hover() {
-  wait_for round_button_is "$1" "$2" ||
-    fail "the round button $1 does not rest with the pointer off it (see $shots/$2-now.png and $2.png)"
+  round_button_is "$1" "$2" ||
+    fail "the round button $1 does not rest with the pointer off it (see $shots/$2-now.ppm and $2.ppm)"
   light_round_button "$@"
-  xdotool mousemove $(at PkPlus) mousemove $(round_button_corner "$1")
-  wait_for round_button_is "$1" "$2" ||
-    fail "the round button $1 did not rest again on its corner (see $shots/$2-now.png and $2.png)"
+  drive input move + move "corner:$1"
+  round_button_is "$1" "$2" ||
+    fail "the round button $1 did not rest again on its corner (see $shots/$2-now.ppm and $2.ppm)"
 }
 
 # Where the window is on the screen, "X,Y".
-window_place() { xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | cut -d= -f2 | paste -sd,; }
-# Whether the window is at X, Y on the screen.
-window_at() {
-  local place
-  place=$(window_place)
-  seen="the window at ${place:-no place}"
-  [ "$place" = "$1,$2" ]
-}
-# The same, for a window that the pointer drags; when it is not there yet, the pointer is nudged a
-# pixel and back: a window manager's move that began after the pointer's last motion waits for the
-# next one.
-window_follows_to() {
-  window_at "$1" "$2" && return 0
-  xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
-  return 1
+window_place() {
+  local x y
+  read -r x y _ <<<"$(drive where)"
+  echo "$x,$y"
 }
 
 # Dragging the background picture with the mouse button BUTTON (1, the left, when not given; 2 the
@@ -405,30 +326,30 @@ window_follows_to() {
 # a key does not. X and Y are where the window is afterwards.
 check_drag() {
   local button=${1:-1} startX=$X startY=$Y step followed=true
-  xdotool mousemove $(on_picture) mousedown "$button"
+  drive input move picture down "$button"
   for step in 1 2 3 4 5; do
-    xdotool mousemove_relative -- 10 -6
-    wait_for window_follows_to $((startX + 10 * step)) $((startY - 6 * step)) && continue
+    drive input by 10 -6
+    drive follows $((startX + 10 * step)) $((startY - 6 * step)) && continue
     fail "the window did not follow step $step of the drag with button $button: it is at $(window_place)"
     followed=false
     break
   done
-  xdotool mouseup "$button"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  drive input up "$button"
+  read_window_place
   ! $followed || [ "$X $Y" = "$((startX + 50)) $((startY - 30))" ] ||
     fail "the window is at $X,$Y after the drag with button $button, not $((startX + 50)),$((startY - 30))"
-  xdotool mousemove $(at Pk5) mousedown "$button" mousemove_relative -- 30 30 mouseup "$button"
+  drive input move 5 down "$button" by 30 30 up "$button"
   settle
-  window_at "$X" "$Y" || fail "a drag from a key with button $button moved the window from $X,$Y to $(window_place)"
+  drive at "$X" "$Y" || fail "a drag from a key with button $button moved the window from $X,$Y to $(window_place)"
 }
 
 # The cut-out takes no input: a drag from a key-colour pixel inside the picture's rectangle, between
 # the giraffe's legs, reaches the window beneath and moves nothing.
 check_cut_out_takes_no_input() {
   local before="$X $Y"
-  xdotool mousemove $((X + 180)) $((Y + 545)) mousedown 1 mousemove_relative -- 40 -20 mouseup 1
+  drive input move ground down 1 by 40 -20 up 1
   settle
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_window_place
   [ "$X $Y" = "$before" ] || fail "a drag on a cut-out pixel moved the window to $X $Y"
 }
 
@@ -440,33 +361,33 @@ check_clicks() {
   press 77
   display_shot double-expected
   press C
-  xdotool mousemove $(at Pk7) click --repeat 2 --delay 80 1
+  drive input move 7 double 1 80
   expect_display double-expected double-shown
   press C
-  xdotool mousemove $(at Pk5) mousedown 1 mousemove $(at Pk0 0 70) mouseup 1
+  drive input move 5 down 1 move 0@0,70 up 1
   expect_display start release-outside
-  xdotool key 5 Return KP_Add 7
+  drive input key 5 key Return key KP_Add key 7
   expect_display start keyboard
 }
 
 # A key under the pointer, and a key held down, show their look around the key and keep the key's
 # own picture inside it (the key's rectangle less the frame that a look may draw around it).
 check_key_looks() {
-  local left top width height
-  read -r left top width height <<<"${place[Pk5]}"
-  key5() { component_shot "$1" Pk5; }
-  inner() { convert "$shots/$1.png" -crop "$((width - 6))x$((height - 6))+3+3" +repage "$shots/$1-inner.png"; }
-  key5_is_not() { key5 "$2" && ! same_picture "$1" "$2"; }
+  local width height
+  read -r _ _ width height <<<"$(drive rect 5)"
+  key5() { component_shot "$1" 5; }
+  inner() { convert "$shots/$1.ppm" -crop "$((width - 6))x$((height - 6))+3+3" +repage "$shots/$1-inner.ppm"; }
+  key5_is_not() { drive look 5 other "$shots/$1.ppm" "$shots/$2.ppm"; }
   settle
   key5 resting
   inner resting
-  xdotool mousemove $(at Pk5)
-  wait_for key5_is_not resting hot || fail "the key under the pointer shows no look"
+  drive input move 5
+  key5_is_not resting hot || fail "the key under the pointer shows no look"
   inner hot
-  same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see $shots/hot.png)"
-  xdotool mousedown 1
-  wait_for key5_is_not hot pressed || fail "the pressed key shows no pressed look"
+  same_picture resting-inner hot-inner || fail "the key under the pointer hides its picture (see $shots/hot.ppm)"
+  drive input down 1
+  key5_is_not hot pressed || fail "the pressed key shows no pressed look"
   inner pressed
-  same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see $shots/pressed.png)"
-  xdotool mousemove $(at Pk0 0 70) mouseup 1
+  same_picture resting-inner pressed-inner || fail "the pressed key hides its picture (see $shots/pressed.ppm)"
+  drive input move 0@0,70 up 1
 }

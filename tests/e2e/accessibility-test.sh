@@ -59,7 +59,7 @@ tree=$(probe parts)
 printf '%s\n' "$tree" >"$root/build/accessibility-tree.txt"
 [ "$tree" = "$expected" ] ||
   fail "the probe finds another tree: $(diff <(echo "$expected") <(echo "$tree") | grep '^[<>]')"
-read -r x y <<<"$(at Pk7)"
+read -r x y <<<"$(at 7)"
 [ "$(probe hit "$x" "$y")" = "${child[Pk7]}" ] || fail "the child at the key 7 is $(probe hit "$x" "$y")"
 [ "$(probe hit 2 2)" = 0 ] || fail "a point off the window hits the child $(probe hit 2 2)"
 
@@ -71,12 +71,11 @@ seven_is() {
   seen="the key 7 is '$states'"
   [ "$states" = "$1" ]
 }
-xdotool mousemove $(at Pk7)
+drive input move 7
 wait_for seven_is hot || fail "the key 7 under the pointer is '$(states_of "${child[Pk7]}")', not hot"
-xdotool mousedown 1
+drive input down 1
 wait_for seven_is hot,pressed || fail "the key 7 held down is '$(states_of "${child[Pk7]}")', not hot and pressed"
-xdotool mouseup 1
-xdotool mousemove $(on_picture)
+drive input up 1 move picture
 wait_for seven_is - || fail "the key 7 after the pointer left is '$(states_of "${child[Pk7]}")'"
 
 scenario=presses
@@ -86,7 +85,7 @@ said=$(probe press 5 $(ids C 1 2 + 3 =))
 
 scenario=error
 said=$(probe press 4 $(ids C 5 +- BS +))
-if wait_for error_box_shown; then
+if error_box_shown; then
   said=$(probe press 0 $(ids 7) | head -n 1)
   [ "$said" = - ] || fail "a key pressed behind the error box made the display '$said'"
   expect_error_box "'-' is not a valid floating point value."

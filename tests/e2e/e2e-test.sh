@@ -24,14 +24,14 @@ record_opened_addresses "$work/opened"
 # Nothing of the display's text is cut at its edges: the outermost pixels of the display are as they
 # are when it shows only its short ‹0›. A character cut there would leave its ink on them.
 edges() {
-  local left top width height
-  read -r left top width height <<<"${place[Calc]}"
-  convert "$shots/$1.png" -fill black -draw "rectangle 1,1 $((width - 2)),$((height - 2))" \
-    "$shots/$1-edges.png"
+  local width height
+  read -r _ _ width height <<<"$(drive rect display)"
+  convert "$shots/$1.ppm" -fill black -draw "rectangle 1,1 $((width - 2)),$((height - 2))" \
+    "$shots/$1-edges.ppm"
 }
 expect_whole() {
   edges "$1"
-  same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.png)"
+  same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.ppm)"
 }
 
 key_colour='rgb(221,48,134)'
@@ -47,30 +47,29 @@ ground_mask() {
   done
   convert "$root/resources/skin/okno.bmp" -fill black +opaque "$key_colour" \
     -fill white -opaque "$key_colour" -morphology Erode Square:1 -fill black "${buttons[@]}" \
-    -sample "${WIDTH}x$HEIGHT!" "$shots/ground.png"
+    -sample "${WIDTH}x$HEIGHT!" "$shots/ground.ppm"
 }
 # How many pixels of the picture NAME are not black.
 lit_pixels() {
-  convert "$shots/$1.png" -fill white +opaque black -format '%[fx:round(mean*w*h)]' info:
+  convert "$shots/$1.ppm" -fill white +opaque black -format '%[fx:round(mean*w*h)]' info:
 }
 
 # The ground is painted in the key colour exactly: the system cuts out every pixel of it (the root
 # window's black shows there), no pixel near the key colour is left, and a drag from the ground
 # between the giraffe's legs reaches the root window and moves nothing.
 expect_cut_out() {
-  region window 0 0 "$WIDTH" "$HEIGHT"
+  component_shot window window
   ground_mask
-  convert "$shots/window.png" "$shots/ground.png" -compose Multiply -composite "$shots/on-ground.png"
+  convert "$shots/window.ppm" "$shots/ground.ppm" -compose Multiply -composite "$shots/on-ground.ppm"
   [ "$(lit_pixels ground)" -gt $((WIDTH * HEIGHT / 10)) ] || fail "the ground to check is too small"
-  [ "$(lit_pixels on-ground)" = 0 ] || fail "the ground is not cut out (see $shots/on-ground.png)"
-  convert "$shots/window.png" -fuzz 10% -fill "$key_colour" -opaque "$key_colour" \
-    -fuzz 0 -fill black +opaque "$key_colour" "$shots/near-key.png"
-  [ "$(lit_pixels near-key)" = 0 ] || fail "pixels near the key colour show (see $shots/near-key.png)"
+  [ "$(lit_pixels on-ground)" = 0 ] || fail "the ground is not cut out (see $shots/on-ground.ppm)"
+  convert "$shots/window.ppm" -fuzz 10% -fill "$key_colour" -opaque "$key_colour" \
+    -fuzz 0 -fill black +opaque "$key_colour" "$shots/near-key.ppm"
+  [ "$(lit_pixels near-key)" = 0 ] || fail "pixels near the key colour show (see $shots/near-key.ppm)"
   local before="$X $Y"
-  xdotool mousemove $((X + $(scaled 180))) $((Y + $(scaled 545))) mousedown 1 \
-    mousemove_relative -- 40 -20 mouseup 1
+  drive input move ground down 1 by 40 -20 up 1
   settle
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_window_place
   [ "$X $Y" = "$before" ] || fail "a drag on the ground moved the window to $X,$Y"
 }
 
@@ -78,26 +77,27 @@ expect_cut_out() {
 # buttons theirs, wherever no control draws over them: all but the title's two labels and the
 # display. The key colour's pixels show the root window's black.
 expect_twice_the_skin() {
-  local skin=$root/resources/skin covered=() name left top width height close minimise
-  for name in Label1 Label2 Calc; do
-    read -r left top width height <<<"$(screen_place "$name")"
+  local skin=$root/resources/skin covered=() rect left top width height close minimise
+  # The labels are no parts of the window: their places are the description's, at the scale.
+  for rect in "$(drive scaled ${place[Label1]})" "$(drive scaled ${place[Label2]})" "$(drive rect display)"; do
+    read -r left top width height <<<"$rect"
     covered+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
   done
-  read -r left top _ _ <<<"$(screen_place PkX)"
+  read -r left top _ _ <<<"$(drive rect zamknij)"
   close=+$left+$top
-  read -r left top _ _ <<<"$(screen_place PkMini)"
+  read -r left top _ _ <<<"$(drive rect minimalizuj)"
   minimise=+$left+$top
   convert "$skin/okno_2x.bmp" "$skin/zam_0_2x.bmp" -geometry "$close" -composite \
     "$skin/min_0_2x.bmp" -geometry "$minimise" -composite -fill black -opaque "$key_colour" \
-    "${covered[@]}" "$shots/skin-expected.png"
-  convert "$shots/window.png" -fill black "${covered[@]}" "$shots/skin-shown.png"
+    "${covered[@]}" "$shots/skin-expected.ppm"
+  convert "$shots/window.ppm" -fill black "${covered[@]}" "$shots/skin-shown.ppm"
   same_picture skin-expected skin-shown ||
-    fail "the window differs from the skin drawn for 200 % (see $shots/skin-shown.png and skin-expected.png)"
+    fail "the window differs from the skin drawn for 200 % (see $shots/skin-shown.ppm and skin-expected.ppm)"
 }
 
 # The size of the ink on the display, "WIDTH HEIGHT": whatever is not its flat cream ground.
 ink() {
-  convert "$shots/$1.png" -fill white +opaque 'rgb(252,250,236)' -fill black -opaque 'rgb(252,250,236)' \
+  convert "$shots/$1.ppm" -fill white +opaque 'rgb(252,250,236)' -fill black -opaque 'rgb(252,250,236)' \
     -trim -format '%w %h' info:
 }
 # Two lengths in pixels agree within two: letters of two sizes are hinted differently.
@@ -112,7 +112,7 @@ calculating_at_density() {
   mkdir -p "$shots"
   start_program "$program" || return
   local width height left top windows density ink_width ink_height width96 height96
-  width=$(scaled 430) height=$(scaled 561)
+  read -r _ _ width height <<<"$(drive scaled 0 0 430 561)"
   [ "$WIDTH $HEIGHT" = "$width $height" ] ||
     fail "the window shows $WIDTH x $HEIGHT on the screen, not $width x $height"
   left=$(((screen_width - width) / 2)) top=$(((screen_height - height) / 2))
@@ -218,17 +218,17 @@ stop_program
 
 start_program "$program"
 scenario=chrome
-check_round_button_hover PkX close-resting
+check_round_button_hover zamknij close-resting
 check_drag
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"
-xdotool mousemove $(at PkMini) click 1
+drive input move minimalizuj click 1
 wait_for "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null ||
   fail "the minimise button did not minimise the window"
 "$root/scripts/wine-run" "$driver" restore TZyrafkowo Rachmistrzyk >/dev/null 2>&1
 restored() { ! "$root/scripts/wine-run" "$driver" iconic TZyrafkowo Rachmistrzyk 2>/dev/null; }
 wait_for restored || fail "the window was not restored"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+read_window_place
 [ "$X $Y" = "$before" ] || fail "the restored window is at $X $Y, not $before"
 check_cut_out_takes_no_input
 # The system's browser is a recording script of ours, so nothing leaves the machine.

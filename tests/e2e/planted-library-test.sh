@@ -21,11 +21,9 @@ export WINEDLLOVERRIDES="uxtheme=n,b"
 start_program "$work/downloads/Liczmanek.exe" || exit 1
 
 # The key 9 under the pointer asks for the hot look, which is where uxtheme comes in.
-key9() { component_shot "$1" Pk9; }
-key9_lit() { key9 lit && ! same_picture resting lit; }
-key9 resting
-xdotool mousemove $(at Pk9)
-wait_for key9_lit || fail "the key under the pointer shows no look"
+component_shot resting 9
+drive input move 9
+drive look 9 other "$shots/resting.ppm" "$shots/lit.ppm" || fail "the key under the pointer shows no look"
 
 [ -e "$work/downloads/planted-library-loaded" ] &&
   fail "the uxtheme.dll planted beside the program was loaded"

@@ -22,7 +22,7 @@ import -window root "$work/screen.png"
 pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
 corner=$(pixel $((425 + 1)) $((231 + 1)))
 [ "$corner" = "black" ] || [ "$corner" = "srgb(0,0,0)" ] || fail "the cut-out corner shows $corner, not the root window"
-key=$(pixel $(at Pk7))
+key=$(pixel $(at 7))
 case "$key" in
   black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $key, not the skin" ;;
 esac

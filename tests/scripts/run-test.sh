@@ -128,14 +128,14 @@ serving_or_ended() {
 #   on_display [ARGUMENT]
 on_display() {
   local command="scripts/run${1:+ $1}" run status=0
-  xdotool mousemove 0 0
+  drive input to 0 0
   "$root/scripts/run" "$@" >"$work/out" 2>&1 &
   run=$!
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Rachmistrzyk$' | head -n 1)
   if [ -n "$window" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    wait_for painted || fail "the window of $command was not painted"
-    xdotool mousemove $(at PkX) click 1
+    read_parts
+    drive painted 7 || fail "the window of $command was not painted"
+    drive input move zamknij click 1
     wait_for ended "$run"
   else
     fail "$command on a display showed no window captioned Rachmistrzyk: $(cat "$work/out")"

@@ -19,13 +19,14 @@
 # button minimising the window, which shows its picture again when it is restored; and a close
 # request for the window through the window manager (wmctrl -c) while its error box is open ignored,
 # the window staying and calculating after the box until its close button ends the program.
-# Arguments: the program, the shape probe, the headless shell, the error box's picture tool.
+# Arguments: the program, the shape probe, the headless shell, the window driver.
 set -u
 set -f
 program=$1
 shape_probe=$2
 headless=$3
-error_box_picture=$4
+window_driver=$4
+x11_error_box=true
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
@@ -45,12 +46,10 @@ scenario=window
 start_program "$program" || exit 1
 [ "$WIDTH $HEIGHT" = "430 561" ] || fail "the window is $WIDTH x $HEIGHT, not 430 x 561"
 [ "$X $Y" = "425 231" ] || fail "the window is at $X,$Y, not centred at 425,231"
-import -window root "$work/screen.png"
-pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
-corner=$(pixel $((X + 1)) $((Y + 1)))
-[ "$corner" = black ] || [ "$corner" = "srgb(0,0,0)" ] || fail "the cut-out corner shows $corner, not the root window"
-case "$(pixel $(at Pk7))" in
-  black | "srgb(0,0,0)" | "srgb(221,48,134)") fail "the key 7 shows $(pixel $(at Pk7)), not the skin" ;;
+corner=$(drive pixel at:1,1)
+[ "$corner" = "#000000" ] || fail "the cut-out corner shows $corner, not the root window"
+case "$(drive pixel 7)" in
+  "#000000" | "#dd3086") fail "the key 7 shows $(drive pixel 7), not the skin" ;;
 esac
 
 # The taskbar's icon: the program's icon file, read here on its own, each picture as the width,
@@ -94,13 +93,6 @@ check_clicks
 scenario=key-looks
 check_key_looks
 
-# Whether the point X Y of the screen lies outside the error box.
-beside_error_box() {
-  local box_X box_Y box_WIDTH box_HEIGHT
-  read_error_box_place || return 1
-  ((($1 < box_X || $1 >= box_X + box_WIDTH) || ($2 < box_Y || $2 >= box_Y + box_HEIGHT)))
-}
-
 # The error box of a lone sign, four times, closed by Enter, Space, Escape and a click on OK: it
 # shows the message; a key clicked meanwhile, beside the box, changes nothing; the display stays.
 scenario=error-box
@@ -108,11 +100,11 @@ press C 5 +- BS
 display_shot lone-minus
 for closing in Return space Escape OK; do
   press +
-  if ! wait_for error_box_shown; then
+  if ! error_box_shown; then
     fail "no error box captioned Liczmanek appeared"
     continue
   fi
-  beside_error_box $(at Pk3) || fail "the key 3 lies under the error box: its click would test nothing"
+  drive beside-box 3 || fail "the key 3 lies under the error box: its click would test nothing"
   press 3
   expect_error_box "'-' is not a valid floating point value." "$closing"
   expect_display lone-minus "after-error-box-$closing"
@@ -127,17 +119,17 @@ expect_error_box "Floating point overflow."
 check_quick_drag() {
   local startX=$X startY=$Y
   kill -STOP "$pid"
-  xdotool mousemove $(on_picture) mousedown 1 mousemove_relative -- 30 -20 mouseup 1
+  drive input move picture down 1 by 30 -20 up 1
   kill -CONT "$pid"
-  wait_for window_at $((startX + 30)) $((startY - 20)) ||
-    fail "a quick drag left the window at $(xdotool getwindowgeometry "$window" | grep -o 'Position: [0-9,]*'), not $((startX + 30)),$((startY - 20))"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  drive at $((startX + 30)) $((startY - 20)) ||
+    fail "a quick drag left the window at $(window_place), not $((startX + 30)),$((startY - 20))"
+  read_window_place
 }
 
 # The skin's picture NAME.bmp (in resources/skin) as the window shows it at 96 dpi, its key colour
-# cut out to the root window's black, saved as NAME.png.
+# cut out to the root window's black, saved as NAME.ppm.
 skin_picture() {
-  convert "$root/resources/skin/$1.bmp" -fill black -opaque 'rgb(221,48,134)' "$shots/$1.png"
+  convert "$root/resources/skin/$1.bmp" -fill black -opaque 'rgb(221,48,134)' "$shots/$1.ppm"
 }
 
 # Each round button shows the skin's resting picture with the pointer off it and its highlighted one
@@ -149,30 +141,30 @@ while read -r component resting lit; do
   skin_picture "$lit"
   check_round_button_hover "$component" "$resting" "$lit"
   light_round_button "$component" "$resting" "$lit"
-  xdotool mousemove $(round_button_corner "$component")
-  wait_for round_button_is "$component" "$resting" ||
-    fail "the round button $component stayed lit with the pointer on the cut-out (see $shots/$resting-now.png)"
+  drive input move "corner:$component"
+  round_button_is "$component" "$resting" ||
+    fail "the round button $component stayed lit with the pointer on the cut-out (see $shots/$resting-now.ppm)"
 done <<'EOF'
-PkX zam_0 zam_1
-PkMini min_0 min_1
+zamknij zam_0 zam_1
+minimalizuj min_0 min_1
 EOF
 check_web_link
 
 # The shell's own move is the button's that went down: a click of another ends nothing.
 check_move_keeps_its_button() {
   local startX=$X startY=$Y
-  xdotool mousemove $(on_picture) mousedown 3 mousemove_relative -- 10 -6 click 1
-  xdotool mousemove_relative -- 10 -6
-  if wait_for window_follows_to $((startX + 20)) $((startY - 12)); then
-    xdotool mouseup 3
+  drive input move picture down 3 by 10 -6 click 1
+  drive input by 10 -6
+  if drive follows $((startX + 20)) $((startY - 12)); then
+    drive input up 3
     X=$((startX + 20)) Y=$((startY - 12))
     settle
-    window_at "$X" "$Y" || fail "the window moved on after the right button was released: it is at $(window_place)"
+    drive at "$X" "$Y" || fail "the window moved on after the right button was released: it is at $(window_place)"
   else
     fail "the move with the right button ended at a click of the left: the window is at $(window_place)"
-    xdotool mouseup 3
+    drive input up 3
   fi
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_window_place
 }
 
 # The drag with each button: the background's mouse-down takes any, and the shell's own move
@@ -201,31 +193,31 @@ unset screen_dpi
 # follows the button that went down and ends at its release.
 check_window_manager_move() {
   local button=$1 startX=$X startY=$Y
-  xdotool mousemove $(on_picture) mousedown "$button"
-  xdotool mousemove_relative -- 10 -6
-  if ! wait_for window_follows_to $((startX + 10)) $((startY - 6)); then
+  drive input move picture down "$button"
+  drive input by 10 -6
+  if ! drive follows $((startX + 10)) $((startY - 6)); then
     fail "the window did not follow the drag with button $button: it is at $(window_place)"
-    xdotool mouseup "$button"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    drive input up "$button"
+    read_window_place
     return
   fi
   kill -STOP "$pid"
-  xdotool mousemove_relative -- 10 -6
-  if wait_for window_follows_to $((startX + 20)) $((startY - 12)); then
-    xdotool mouseup "$button" mousemove_relative -- 10 -6
+  drive input by 10 -6
+  if drive follows $((startX + 20)) $((startY - 12)); then
+    drive input up "$button" by 10 -6
     kill -CONT "$pid"
     # The pointer reaches the program again only once the move has ended: when the program has
     # caught up with it, the motion after the release has been dealt out.
     X=$((startX + 20)) Y=$((startY - 12))
     settle
-    window_at "$X" "$Y" ||
+    drive at "$X" "$Y" ||
       fail "the window went on following the pointer after button $button was released: it is at $(window_place)"
   else
     fail "the window did not follow the drag with button $button while the program was stopped, so the window manager is not moving it: it is at $(window_place)"
-    xdotool mouseup "$button"
+    drive input up "$button"
     kill -CONT "$pid"
   fi
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_window_place
 }
 
 # Under Debian's openbox: the window manager moves the window (_NET_WM_MOVERESIZE), minimises it and
@@ -241,15 +233,15 @@ for button in 1 3 2; do
   check_window_manager_move "$button"
 done
 check_quick_drag
-xdotool mousemove $(at PkMini) click 1
+drive input move minimalizuj click 1
 iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
 wait_for iconic || fail "the minimise button did not minimise the window"
 # Restored with the pointer off it, so that nothing but the server's Expose asks for its picture.
-xdotool mousemove 0 0
-xdotool windowactivate "$window" 2>/dev/null
+drive input to 0 0
+wmctrl -i -a "$window"
 normal() { xprop -id "$window" WM_STATE | grep -q 'window state: Normal'; }
 wait_for normal || fail "the window was not restored"
-wait_for painted || fail "the restored window shows no picture: the server's Expose went unanswered"
+drive painted 7 || fail "the restored window shows no picture: the server's Expose went unanswered"
 
 # A close request for the main window while its error box is open, as a taskbar sends it through
 # the window manager, is ignored, as Windows ignores it for a window disabled behind its box; the
@@ -260,14 +252,14 @@ scenario="under openbox, a close request behind the error box"
 press C 7
 display_shot seven
 press C 5 +- BS +
-if wait_for error_box_shown; then
-  box=$(xdotool search --onlyvisible --name '^Liczmanek$' | head -n 1)
+if error_box_shown; then
+  read -r box _ <<<"$(drive window Liczmanek)"
   wmctrl -i -c "$window"
   wmctrl -i -r "$box" -b add,above
   box_above() { xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
   wait_for box_above || fail "openbox did not put the box above: its state is $(xprop -id "$box" _NET_WM_STATE)"
-  xdotool key Return
-  wait_for error_box_gone || fail "the error box did not close with Return"
+  drive input key Return
+  error_box_gone || fail "the error box did not close with Return"
   if ! xwininfo -id "$window" >/dev/null 2>&1; then
     fail "the window was closed behind its error box"
   elif program_ended; then

@@ -1,0 +1,17 @@
+// The rows of the shared keystroke tables that a real window checks: each sequence clicked after
+// C, its display against the display of its expected text typed after C.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TTableRow {
+  std::string Sequence;
+  std::string Display;
+  std::string Typing;  // key tokens that type the expected display
+};
+
+// The rows that raise no error box, whose display keys can type, and whose keys, the typing's
+// included, are at most `keys`: clicked in order on one calculator, each after C. The calculator
+// itself proves each row's typing, and that C makes the row's start a fresh one.
+std::vector<TTableRow> RowsToClick(int keys);
