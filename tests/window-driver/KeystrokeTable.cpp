@@ -33,9 +33,8 @@ struct TSession {
   }
 
   // The display after C and the tokens; nothing when a key raised an error.
-  std::optional<std::string> After(const std::string& tokens, int& keys) {
+  std::optional<std::string> After(const std::string& tokens) {
     PressKey(*calculator, Key::Clear);
-    ++keys;
     std::istringstream words(tokens);
     std::string word;
     try {
@@ -43,7 +42,6 @@ struct TSession {
         const auto pressed = KeysOfToken(word);
         if (!pressed) return std::nullopt;
         for (const Key key : *pressed) PressKey(*calculator, key);
-        keys += static_cast<int>(pressed->size());
       }
     } catch (const Exception&) {
       return std::nullopt;
@@ -68,7 +66,7 @@ std::vector<std::string> Typings(const std::string& display) {
 
 }  // namespace
 
-std::vector<TTableRow> RowsToClick(int keys) {
+std::vector<TTableRow> RowsToClick() {
   SetArithmeticEnvironment();
   std::vector<TTableRow> rows;
   TSession session;
@@ -77,9 +75,7 @@ std::vector<TTableRow> RowsToClick(int keys) {
       if (!c.errors.empty()) continue;
       for (const std::string& typing : Typings(c.display)) {
         TSession trial = session;
-        int pressed = 0;
-        if (trial.After(typing, pressed) == c.display &&
-            trial.After(c.sequence, pressed) == c.display && pressed <= keys) {
+        if (trial.After(typing) == c.display && trial.After(c.sequence) == c.display) {
           rows.push_back({c.sequence, c.display, typing});
           session = trial;
           break;

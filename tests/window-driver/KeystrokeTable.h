@@ -11,7 +11,8 @@ struct TTableRow {
   std::string Typing;  // key tokens that type the expected display
 };
 
-// The rows that raise no error box, whose display keys can type, and whose keys, the typing's
-// included, are at most `keys`: clicked in order on one calculator, each after C. The calculator
-// itself proves each row's typing, and that C makes the row's start a fresh one.
-std::vector<TTableRow> RowsToClick(int keys);
+// The rows that raise no error box and whose display keys can type: clicked in order on one
+// calculator, each after C. The calculator itself proves each row's typing, and that C makes the
+// row's start a fresh one. All such rows: one driver clicks them in less time than seven rows took
+// with a process for each click.
+std::vector<TTableRow> RowsToClick();

@@ -44,10 +44,6 @@ struct TUsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The keys, typings included, of the longest row that the window clicks: the table's rows up to
-// this run on a loaded two-core machine in about the time the seven rows took before.
-constexpr int RowKeys = 24;
-
 int ToInt(const std::string& text) {
   std::size_t end = 0;
   const int value = std::stoi(text, &end);
@@ -126,7 +122,7 @@ bool WindowAt(TDriver& driver, int x, int y, std::string& seen) {
 // The keystroke table: each row's expected display typed after C, then its sequence after C, the
 // two displays the same to the pixel.
 bool Table(TDriver& driver, const TRasterImage& resting, const std::string& folder) {
-  const auto rows = RowsToClick(RowKeys);
+  const auto rows = RowsToClick();
   std::vector<std::string> failures;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const TTableRow& row = rows[i];
