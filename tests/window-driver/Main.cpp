@@ -1,6 +1,8 @@
 // window-driver: drives the program's real window on the X display for the tests, as a person
 // would, with the keys' places taken from the window's parts; usage below. A check that fails
 // says so on standard output, one line each, and ends with status 1; a usage error with 2.
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 #include <string>
