@@ -105,7 +105,7 @@ near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
 
 # The program at screen_dpi, started afresh: its size and place, the density that Windows gives
 # it, its cut-out (at 200 % its whole picture), its letters against those at 96 dpi, and the
-# keystroke table clicked at the scaled keys.
+# keystroke tables clicked at the keys, which the window driver finds at the scale.
 calculating_at_density() {
   scenario="calculating at $screen_dpi dpi"
   shots=$root/build/e2e/$screen_dpi

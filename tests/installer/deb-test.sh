@@ -2,7 +2,7 @@
 # The Debian package of the Linux desktop's program: its files and their owner, its control
 # fields and the libraries it depends on; desktop-file-validate, appstreamcli and lintian report
 # no error and no warning (lintian's info tags are printed); installed into a scratch root with
-# dpkg -x, the program from there calculates the keystroke table on a private display, in a window
+# dpkg -x, the program from there calculates the keystroke tables on a private display, in a window
 # of the class that the desktop entry names, and ends with exit code 0.
 # Arguments: the package, the version.
 set -u

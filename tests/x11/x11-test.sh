@@ -3,7 +3,7 @@
 # the helpers of the Windows end-to-end tests: one window captioned "Rachmistrzyk", 430 × 561,
 # centred, with the program's icon for the taskbar; its cut-out showing the root window; the
 # bounding shape that the server gives back being exactly the pixels that the headless shell's
-# picture keeps (not the key colour); the keystroke table clicked with the pointer, each display
+# picture keeps (not the key colour); the keystroke tables clicked with the pointer, each display
 # compared pixel for pixel with the expected text typed after C; a double-click, a press released
 # outside a key and keys of the keyboard; a key's hot and pressed looks; the error box (a window
 # captioned "Liczmanek") showing the message as the shell draws it, a key clicked beside it changing
