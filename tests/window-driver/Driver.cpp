@@ -4,21 +4,11 @@
 
 #include <stdexcept>
 
-#include "app/KeyComponents.h"
 #include "calc/Keys.h"
 #include "tests/window-driver/Deadline.h"
 #include "tests/window-driver/Pictures.h"
 
 namespace {
-
-// The part that a key's token names, by the name that a screen reader hears for the key.
-std::string PartName(const std::string& word) {
-  const auto keys = KeysOfToken(word);
-  if (keys && keys->size() == 1 && TokenOfKey(keys->front()) == word) {
-    return std::string(NameOfKey(keys->front()));
-  }
-  return word;
-}
 
 // "X,Y" as two whole numbers.
 void ReadPair(const std::string& text, int& x, int& y) {
@@ -46,7 +36,7 @@ TRect TDriver::WindowPlace() {
   return *place;
 }
 
-TRect TDriver::PartRect(const std::string& part) { return PartNamed(parts_, PartName(part)).Rect; }
+TRect TDriver::PartRect(const std::string& part) { return PartNamed(parts_, part).Rect; }
 
 TRect TDriver::RectOf(const std::string& part) {
   const TRect window = WindowPlace();

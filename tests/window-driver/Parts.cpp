@@ -5,6 +5,22 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/KeyComponents.h"
+#include "calc/Keys.h"
+
+namespace {
+
+// The name of the key whose token the word is; the word itself when it is none.
+std::string KeyName(const std::string& word) {
+  const auto keys = KeysOfToken(word);
+  if (keys && keys->size() == 1 && TokenOfKey(keys->front()) == word) {
+    return std::string(NameOfKey(keys->front()));
+  }
+  return word;
+}
+
+}  // namespace
+
 std::vector<TPart> ReadParts(const std::string& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read the parts file '" + file + "'");
@@ -26,7 +42,8 @@ std::vector<TPart> ReadParts(const std::string& file) {
   return parts;
 }
 
-const TPart& PartNamed(const std::vector<TPart>& parts, const std::string& name) {
+const TPart& PartNamed(const std::vector<TPart>& parts, const std::string& word) {
+  const std::string name = KeyName(word);
   for (const TPart& part : parts) {
     // The display's name is what it shows, a key's name as like as not.
     if ((part.Name == name && part.Role != "text") || (name == "display" && part.Role == "text") ||
@@ -34,5 +51,5 @@ const TPart& PartNamed(const std::vector<TPart>& parts, const std::string& name)
       return part;
     }
   }
-  throw std::runtime_error("the window has no part named '" + name + "'");
+  throw std::runtime_error("the window has no part named '" + word + "'");
 }

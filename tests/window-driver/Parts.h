@@ -14,6 +14,7 @@ struct TPart {
 };
 
 std::vector<TPart> ReadParts(const std::string& file);
-// The part of that name; the display is the one part of the role "text", named `display` whatever
-// it shows, and the address the one of the role "link", also named `link`.
+// The part of that name, or of the key of that token (7, +, BS), by the name that a screen reader
+// hears for the key; the display is the one part of the role "text", named `display` whatever it
+// shows, and the address the one of the role "link", also named `link`.
 const TPart& PartNamed(const std::vector<TPart>& parts, const std::string& name);
