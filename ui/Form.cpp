@@ -98,9 +98,8 @@ void TForm::SizeToControls() {
 
 void TForm::CreateNativeWindow(TPlatform& platform) {
   platform_ = &platform;
+  // Told its density as it is made (ScaleChanged), the window is sized for it.
   window_ = platform.CreateNativeWindow(ClassName(), caption_, *this);
-  scale_ = platform.Scale();
-  if (scale_ != 1.0) Guarded([this] { DensityChanged(); });
   window_->SetBounds(TRect{0, 0, Scaled(clientWidth_), Scaled(clientHeight_)});
   // A system that cannot cut the window out shows it whole: nothing else changes.
   if (transparentColor_) window_->ApplyColourKey(RgbOf(transparentColorValue_));

@@ -68,7 +68,7 @@ class TForm : public TComponent, public TWindowEvents {
   // OnCreate (an error there is shown, and creation goes on).
   void DoCreate();
   // Makes the native window (cut out by the colour key when asked for) and sizes it for the
-  // density of its screen.
+  // density that the window tells as it is made.
   void CreateNativeWindow(TPlatform& platform);
   TNativeWindow* NativeWindow() const { return window_.get(); }
   // Shows the window; the first time, centred on the primary screen when asked for.

@@ -52,8 +52,10 @@ class TWindowEvents {
   virtual void KeyPress(char& key) = 0;
   // The system asks the window to close.
   virtual void CloseQuery() = 0;
-  // The window is now on a screen of another density, and the shell has sized it for that: the
-  // form draws at this scale of its layout's pixels from now on.
+  // The density of the window's screen, as a scale of the layout's pixels (1 at 96 dpi): the form
+  // draws at it from now on, its pictures and letters that much larger. Told once as the window is
+  // made, before it has a size (the form then sizes it), and again when the window is on a screen
+  // of another density, the shell having sized it for that.
   virtual void ScaleChanged(double scale) = 0;
   // The parts that assistive technology finds, always the same ones in the same order.
   virtual std::vector<TAccessiblePart> AccessibleParts() = 0;
@@ -91,14 +93,12 @@ class TPlatform {
   virtual ~TPlatform() = default;
   // The platform's own preparations, before any window: the first step of the program.
   virtual void Initialize() {}
-  // The window's class is named after the form's class.
+  // The window's class is named after the form's class. The window tells `events` its density
+  // before this returns.
   virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                             const std::string& caption,
                                                             TWindowEvents& events) = 0;
   virtual TRect PrimaryScreen() const = 0;
-  // The density of the screen a window opens on, as a scale of the layout's pixels: 1 at 96 dpi.
-  // Windows, their pictures and their letters are made that much larger.
-  virtual double Scale() const { return 1.0; }
   virtual TRect VirtualDesktop() const = 0;
   // The modal error box: a stop icon, one OK button. May return before OK is pressed (see above).
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;

@@ -27,7 +27,7 @@ THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
 std::unique_ptr<TNativeWindow> THeadlessPlatform::CreateNativeWindow(const std::string&,
                                                                      const std::string&,
                                                                      TWindowEvents& events) {
-  auto window = std::make_unique<THeadlessWindow>(events);
+  auto window = std::make_unique<THeadlessWindow>(events, scale_);
   window_ = window.get();
   return window;
 }

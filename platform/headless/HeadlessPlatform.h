@@ -42,7 +42,6 @@ class THeadlessPlatform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return TRect{0, 0, 1280, 1024}; }
-  double Scale() const override { return scale_; }
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
   // The box is its text, printed before the display; it is closed at once.
   void ShowErrorBox(const std::string& caption, const std::string& text) override;

@@ -9,7 +9,10 @@
 
 class THeadlessWindow : public TNativeWindow {
  public:
-  explicit THeadlessWindow(TWindowEvents& events) : events_(events) {}
+  // On a screen of density `scale`, which it tells the form as it is made.
+  THeadlessWindow(TWindowEvents& events, double scale) : events_(events) {
+    events_.ScaleChanged(scale);
+  }
   void SetBounds(const TRect& bounds) override { bounds_ = bounds; }
   // Where the window is: the picture's size.
   TRect Bounds() const { return bounds_; }

@@ -12,7 +12,7 @@ TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight, double scale,
 std::unique_ptr<TNativeWindow> TWebPlatform::CreateNativeWindow(const std::string&,
                                                                 const std::string&,
                                                                 TWindowEvents& events) {
-  auto window = std::make_unique<TWebWindow>(events);
+  auto window = std::make_unique<TWebWindow>(events, scale_);
   window_ = window.get();
   return window;
 }

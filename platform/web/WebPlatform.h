@@ -37,7 +37,6 @@ class TWebPlatform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return viewport_; }
-  double Scale() const override { return scale_; }
   TRect VirtualDesktop() const override { return viewport_; }
   // The page's dialog; it returns at once, and the page keeps every other input from the program
   // until OK.

@@ -10,7 +10,8 @@
 
 class TWebWindow : public TNativeWindow {
  public:
-  explicit TWebWindow(TWindowEvents& events) : events_(events) {}
+  // Drawn at `scale`, which it tells the form as it is made.
+  TWebWindow(TWindowEvents& events, double scale) : events_(events) { events_.ScaleChanged(scale); }
   ~TWebWindow() override;
   TWebWindow(const TWebWindow&) = delete;
   TWebWindow& operator=(const TWebWindow&) = delete;

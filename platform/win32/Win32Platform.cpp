@@ -6,7 +6,6 @@
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Window.h"
-#include "ui/DensityChange.h"
 
 void TWin32Platform::Initialize() { RestrictLibrarySearch(); }
 
@@ -14,15 +13,13 @@ std::unique_ptr<TNativeWindow> TWin32Platform::CreateNativeWindow(const std::str
                                                                   const std::string& caption,
                                                                   TWindowEvents& events) {
   auto window = std::make_unique<TWin32Window>(className, caption, events);
-  lastWindow_ = window->Handle();
+  boxOwner_ = window->Handle();
   return window;
 }
 
 TRect TWin32Platform::PrimaryScreen() const {
   return TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
-
-double TWin32Platform::Scale() const { return ScaleOfDpi(WindowDpi(lastWindow_)); }
 
 TRect TWin32Platform::VirtualDesktop() const {
   const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
@@ -35,7 +32,7 @@ void TWin32Platform::ShowErrorBox(const std::string& caption, const std::string&
   // Owned by the program's window even where a screen reader pressed the key while another
   // program was active: the box disables its owner, which takes no press until OK.
   HWND owner = GetActiveWindow();
-  if (owner == nullptr && IsWindow(lastWindow_)) owner = lastWindow_;
+  if (owner == nullptr && IsWindow(boxOwner_)) owner = boxOwner_;
   MessageBoxA(owner, text.c_str(), caption.c_str(), MB_ICONSTOP | MB_OK);
 }
 

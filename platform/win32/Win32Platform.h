@@ -33,8 +33,6 @@ class TWin32Platform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override;
-  // The density of the screen that the window made last is on.
-  double Scale() const override;
   TRect VirtualDesktop() const override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void OpenAddress(const std::string& address) override;
@@ -43,5 +41,6 @@ class TWin32Platform : public TPlatform {
   void Quit(int exitCode) override;
 
  private:
-  HWND lastWindow_ = nullptr;  // the window made last, for the density of its screen
+  // The window it made: the error box's owner where no window of the program is active.
+  HWND boxOwner_ = nullptr;
 };

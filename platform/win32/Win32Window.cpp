@@ -50,6 +50,7 @@ TWin32Window::TWin32Window(const std::string& className, const std::string& capt
                             WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
   accessibility_ =
       std::make_unique<TClientAccessibility>(handle_, events_, caption, PressPartMessage);
+  events_.ScaleChanged(ScaleOfDpi(WindowDpi(handle_)));
 }
 
 TWin32Window::~TWin32Window() { Destroy(); }

@@ -11,7 +11,7 @@
 #include "ui/Platform.h"
 
 // The dots per inch of the screen that the window is on: the window's own where the system tells
-// it (Windows 10 1607 on), else the screen's. With a null window, the screen's.
+// it (Windows 10 1607 on), else the screen's.
 int WindowDpi(HWND window);
 
 class TWin32Window : public TNativeWindow {

@@ -3,16 +3,13 @@
 
 #include <spawn.h>
 
-#include <charconv>
 #include <csignal>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/EmbeddedResources.h"
 #include "platform/x11/ProgramIconFile.h"
 #include "platform/x11/WindowManagerIcon.h"
 #include "platform/x11/X11ErrorBox.h"
-#include "ui/DensityChange.h"
 // After the program's headers, whose names Xlib's would take over.
 #include <X11/Xlib.h>
 
@@ -40,33 +37,6 @@ std::unique_ptr<TNativeWindow> TX11Platform::CreateNativeWindow(const std::strin
 TRect TX11Platform::PrimaryScreen() const {
   const int screen = DefaultScreen(display_);
   return TRect{0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
-}
-
-namespace {
-
-// The density that an X resource database's text gives (its Xft.dpi line) over the layout's; 1
-// without one or with a density no screen has.
-double ScaleOfResources(const std::string& resources) {
-  std::istringstream lines(resources);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const std::string name = "Xft.dpi:";
-    if (line.compare(0, name.size(), name) != 0) continue;
-    std::size_t start = line.find_first_not_of(" \t", name.size());
-    if (start == std::string::npos) return 1.0;
-    double dpi = 0;
-    const auto [end, error] = std::from_chars(line.data() + start, line.data() + line.size(), dpi);
-    if (error != std::errc() || !(dpi >= 48 && dpi <= 384)) return 1.0;
-    return dpi / LayoutDpi;
-  }
-  return 1.0;
-}
-
-}  // namespace
-
-double TX11Platform::Scale() const {
-  const char* resources = XResourceManagerString(display_);
-  return resources == nullptr ? 1.0 : ScaleOfResources(resources);
 }
 
 void TX11Platform::ShowErrorBox(const std::string& caption, const std::string& text) {

@@ -1,5 +1,5 @@
-// The system's services on the X11 desktop: the window, the screen and its density (Xft.dpi), the
-// error box of the shell's own, xdg-open for addresses, the description compiled in, and the loop.
+// The system's services on the X11 desktop: the window, the screen, the error box of the shell's
+// own, xdg-open for addresses, the description compiled in, and the loop.
 //
 // What the shell implements (platform/README.md's table of shells):
 //   [x] canvas: raster/, put on the window by XPutImage, again at each Expose without painting
@@ -10,7 +10,7 @@
 //   [x] error box: a modal window of its own, drawn by the raster canvas (X11ErrorBox.h)
 //   [x] addresses: xdg-open, the address its one argument, with no shell between
 //   [x] double-click: the window's (ui/DoubleClick), a second press within 500 ms and 2 pixels
-//   [x] density: Xft.dpi over 96, 1 where it is not set
+//   [x] density: Xft.dpi over 96, 1 where it is not set, told by the window (ScreenDensity.h)
 //   [x] message loop: blocks until the window closes
 // What it does not:
 //   [ ] live text and screen readers: nothing is shown to assistive technology yet (AT-SPI)
@@ -36,8 +36,6 @@ class TX11Platform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override;
-  // Xft.dpi over 96, as the desktop sets it; 1 where it is not set.
-  double Scale() const override;
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
   // Modal: returns at OK; meanwhile the main window is painted but takes no input, nor a close
   // request.

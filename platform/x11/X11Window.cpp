@@ -17,6 +17,7 @@ void PressKey(TWindowEvents& events, char key) { events.KeyPress(key); }
 #include <X11/cursorfont.h>
 #include <X11/extensions/shape.h>
 
+#include "platform/x11/ScreenDensity.h"
 #include "platform/x11/X11Picture.h"
 
 namespace {
@@ -83,6 +84,7 @@ TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& c
   Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display_, handle_, &deleteWindow, 1);
   hand_ = XCreateFontCursor(display_, XC_hand2);
+  events_.ScaleChanged(ScreenScale(display_));
 }
 
 TX11Window::~TX11Window() { Destroy(); }

@@ -42,7 +42,7 @@ std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::strin
   window.className = className;
   window.caption = caption;
   events = &windowEvents;
-  return std::make_unique<FakeWindow>(window);
+  return std::make_unique<FakeWindow>(window, windowEvents, scale);
 }
 
 std::string FileBytes(const std::string& path) {

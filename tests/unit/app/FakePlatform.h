@@ -70,7 +70,10 @@ struct FakeWindowLog {
 
 class FakeWindow : public TNativeWindow {
  public:
-  explicit FakeWindow(FakeWindowLog& log) : log_(log) {}
+  // Made on a screen of density `scale`, which it tells the form at once, as a shell's window does.
+  FakeWindow(FakeWindowLog& log, TWindowEvents& events, double scale) : log_(log) {
+    events.ScaleChanged(scale);
+  }
   void SetBounds(const TRect& bounds) override { log_.bounds = bounds; }
   void Show() override { log_.shown = true; }
   void Invalidate() override {}
@@ -99,7 +102,6 @@ class FakePlatform : public TPlatform {
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
   TRect PrimaryScreen() const override { return primaryScreen; }
-  double Scale() const override { return scale; }
   TRect VirtualDesktop() const override { return virtualDesktop; }
   void ShowErrorBox(const std::string& caption, const std::string& text) override {
     errorBoxes.push_back(caption + ": " + text);
@@ -112,7 +114,7 @@ class FakePlatform : public TPlatform {
     quit = true;
   }
 
-  double scale = 1.0;  // the screen's density
+  double scale = 1.0;  // the density of the screen that the window is made on, which it tells
   // In screen pixels: the primary screen, its top-left corner at 0,0, and the virtual desktop, the
   // rectangle around every screen, whose left and top edges are negative for a screen to the left
   // of or above the primary one.

@@ -1,0 +1,127 @@
+// The form at the density its window tells: told as the window is made, the form shows itself for
+// that density first and then sizes the window for it; told another later, it draws at that one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// A window that tells its form the density of its screen as it is made, and writes down what the
+// form asks of it.
+class TellingWindow : public TNativeWindow {
+ public:
+  TellingWindow(Steps& steps, TWindowEvents& events, double scale) : steps_(steps) {
+    events.ScaleChanged(scale);
+  }
+  void SetBounds(const TRect& r) override {
+    std::ostringstream step;
+    step << "bounds " << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
+    steps_.push_back(step.str());
+  }
+  void Invalidate() override { steps_.push_back("repaint"); }
+  void Show() override {}
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  void SetCursor(TCursor) override {}
+  bool ApplyColourKey(TRgb) override { return true; }
+  void StartSystemMove() override {}
+  void Minimise() override {}
+  void Destroy() override {}
+  void LiveTextChanged(const std::string&) override {}
+
+ private:
+  Steps& steps_;
+};
+
+// A system whose one screen has the density `scale`.
+class OneScreen : public TPlatform {
+ public:
+  OneScreen(Steps& steps, double scale) : steps_(steps), scale_(scale) {}
+  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string&, const std::string&,
+                                                    TWindowEvents& events) override {
+    return std::make_unique<TellingWindow>(steps_, events, scale_);
+  }
+  TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
+  TRect VirtualDesktop() const override { return PrimaryScreen(); }
+  void ShowErrorBox(const std::string&, const std::string&) override {}
+  void OpenAddress(const std::string&) override {}
+  std::string Resource(const std::string&) override { return ""; }
+  int Run() override { return 0; }
+  void Quit(int) override {}
+
+ private:
+  Steps& steps_;
+  double scale_;
+};
+
+// A form of the main window's size that writes down each density it is to show itself for, at the
+// scale it then has.
+class DensityForm : public TForm {
+ public:
+  explicit DensityForm(Steps& steps) : TForm(nullptr), steps_(steps) {
+    SetClientWidth(430);
+    SetClientHeight(561);
+  }
+
+ protected:
+  void DensityChanged() override {
+    std::ostringstream step;
+    step << "density " << Scale();
+    steps_.push_back(step.str());
+  }
+
+ private:
+  Steps& steps_;
+};
+
+struct MadeCase {
+  double scale;
+  Steps steps;
+};
+
+class FormMadeOnAScreen : public testing::TestWithParam<MadeCase> {};
+
+// At 1 the form has nothing to change; elsewhere it changes once, before the window is sized.
+TEST_P(FormMadeOnAScreen, ShowsItselfForTheDensityItsWindowTellsAndSizesTheWindowForIt) {
+  Steps steps;
+  OneScreen screen(steps, GetParam().scale);
+  DensityForm form(steps);
+  form.CreateNativeWindow(screen);
+  EXPECT_EQ(steps, GetParam().steps);
+  EXPECT_EQ(form.Scale(), GetParam().scale);
+  EXPECT_EQ(form.ToLayout(form.ScaledRect(TRect{200, 0, 0, 0}).Left), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, FormMadeOnAScreen,
+                         testing::Values(MadeCase{1.0, {"bounds 0 0 430 561"}},
+                                         MadeCase{2.0, {"density 2", "bounds 0 0 860 1122"}},
+                                         MadeCase{1.5, {"density 1.5", "bounds 0 0 645 842"}},
+                                         MadeCase{1.25, {"density 1.25", "bounds 0 0 538 701"}},
+                                         MadeCase{0.75, {"density 0.75", "bounds 0 0 323 421"}}));
+
+// Later the window tells a density only when it changes: the form shows itself for the new one and
+// repaints; the same density again changes nothing.
+TEST(FormOnAnotherScreen, DrawsAtEachNewDensityItsWindowTells) {
+  Steps steps;
+  OneScreen screen(steps, 1.5);
+  DensityForm form(steps);
+  form.CreateNativeWindow(screen);
+  steps.clear();
+  TWindowEvents& events = form;
+  events.ScaleChanged(1.5);
+  EXPECT_EQ(steps, Steps{});
+  events.ScaleChanged(2.0);
+  events.ScaleChanged(2.0);
+  events.ScaleChanged(1.0);
+  EXPECT_EQ(steps, (Steps{"density 2", "repaint", "density 1", "repaint"}));
+  EXPECT_EQ(form.Scale(), 1.0);
+}
+
+}  // namespace
