@@ -173,7 +173,8 @@ void TForm::TellLiveText() {
 void TForm::Show() {
   if (window_ == nullptr) return;
   if (autoSize_) SizeToControls();
-  if (!shown_ && position_ == TPosition::poScreenCenter && platform_ != nullptr) {
+  if (!shown_ && position_ == TPosition::poScreenCenter && platform_ != nullptr &&
+      !platform_->PlacesWindows()) {
     const TRect screen = platform_->PrimaryScreen();
     const TRect desktop = platform_->VirtualDesktop();
     const int width = Scaled(clientWidth_);
@@ -281,6 +282,9 @@ void TForm::CloseQuery() {
 void TForm::ScaleChanged(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  // Told as it is made, the window is sized once made; later only where no shell sizes it.
+  if (window_ != nullptr && platform_->PlacesWindows())
+    window_->SetBounds(TRect{0, 0, Scaled(clientWidth_), Scaled(clientHeight_)});
   Guarded([this] { DensityChanged(); });
   Invalidate();
 }

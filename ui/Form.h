@@ -71,7 +71,8 @@ class TForm : public TComponent, public TWindowEvents {
   // density that the window tells as it is made.
   void CreateNativeWindow(TPlatform& platform);
   TNativeWindow* NativeWindow() const { return window_.get(); }
-  // Shows the window; the first time, centred on the primary screen when asked for.
+  // Shows the window; the first time, centred on the primary screen when asked for (unless the
+  // system places it).
   void Show();
   void Invalidate();
   // Gives up the mouse: the control that held it gets no release.

@@ -99,6 +99,9 @@ class TPlatform {
                                                             const std::string& caption,
                                                             TWindowEvents& events) = 0;
   virtual TRect PrimaryScreen() const = 0;
+  // Whether the system places the window itself, as a page places its canvas: the form then asks
+  // for no place, and gives the window its size at each density it is told.
+  virtual bool PlacesWindows() const { return false; }
   virtual TRect VirtualDesktop() const = 0;
   // The modal error box: a stop icon, one OK button. May return before OK is pressed (see above).
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;

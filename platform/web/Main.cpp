@@ -57,11 +57,10 @@ const char* RoleText(TAccessibleRole role) {
 
 extern "C" {
 
-// Starts the program on a viewport of that size in the canvas's pixels, drawn at that scale of the
-// layout's; gives the message loop's exit code, 0 while the program runs on.
-EMSCRIPTEN_KEEPALIVE int web_start(int viewportWidth, int viewportHeight, double scale) {
-  Running.platform =
-      std::make_unique<TWebPlatform>(viewportWidth, viewportHeight, scale, PicturesApart);
+// Starts the program, its window at the page's density; gives the message loop's exit code, 0 while
+// the program runs on.
+EMSCRIPTEN_KEEPALIVE int web_start() {
+  Running.platform = std::make_unique<TWebPlatform>(PicturesApart);
   Running.program = std::make_unique<TProgram>(*Running.platform);
   return Running.program->Run();
 }
@@ -72,9 +71,10 @@ EMSCRIPTEN_KEEPALIVE char* web_pictures_apart(int size) {
   return PicturesApart.data();
 }
 
-// The page has made the canvas that size for the scale: the window draws at it.
-EMSCRIPTEN_KEEPALIVE void web_scale_changed(double scale) {
-  if (Running.platform) Running.platform->ScaleChanged(scale);
+// The page draws at another density: the window tells the form, which sizes the canvas for it.
+EMSCRIPTEN_KEEPALIVE void web_density_changed() {
+  TWebWindow* window = Running.platform ? Running.platform->Window() : nullptr;
+  if (window != nullptr) window->DensityChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_paint() {

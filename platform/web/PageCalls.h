@@ -5,8 +5,10 @@
 #include <cstdint>
 
 extern "C" {
-// The window.
-void page_set_bounds(int left, int top, int width, int height);
+// The window. The page places it: it is told the canvas's size alone.
+void page_set_size(int width, int height);
+// The density that the page draws the window at: the canvas's pixels to one of the layout's.
+double page_density();
 void page_show();
 void page_invalidate();
 void page_set_cursor(int hand);

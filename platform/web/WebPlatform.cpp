@@ -5,14 +5,12 @@
 #include "core/CodePage1250.h"
 #include "platform/web/PageCalls.h"
 
-TWebPlatform::TWebPlatform(int viewportWidth, int viewportHeight, double scale,
-                           const std::string& apart)
-    : viewport_{0, 0, viewportWidth, viewportHeight}, scale_(scale), apart_(apart) {}
+TWebPlatform::TWebPlatform(const std::string& apart) : apart_(apart) {}
 
 std::unique_ptr<TNativeWindow> TWebPlatform::CreateNativeWindow(const std::string&,
                                                                 const std::string&,
                                                                 TWindowEvents& events) {
-  auto window = std::make_unique<TWebWindow>(events, scale_);
+  auto window = std::make_unique<TWebWindow>(events);
   window_ = window.get();
   return window;
 }
@@ -27,11 +25,6 @@ void TWebPlatform::OpenAddress(const std::string& address) {
 
 std::string TWebPlatform::Resource(const std::string& name) {
   return name == "GRAFIKA2X" ? apart_ : EmbeddedResource(name);
-}
-
-void TWebPlatform::ScaleChanged(double scale) {
-  scale_ = scale;
-  if (window_ != nullptr && !window_->Destroyed()) window_->Events().ScaleChanged(scale);
 }
 
 void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }

@@ -28,16 +28,16 @@
 
 class TWebPlatform : public TPlatform {
  public:
-  // The page's viewport, in the canvas's pixels at `scale` of them to the layout's pixel: the
-  // screen that the window is centred on. `apart` is the store GRAFIKA2X once the page has
-  // fetched it, empty until then.
-  TWebPlatform(int viewportWidth, int viewportHeight, double scale, const std::string& apart);
+  // `apart` is the store GRAFIKA2X once the page has fetched it, empty until then.
+  explicit TWebPlatform(const std::string& apart);
 
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
                                                     TWindowEvents& events) override;
-  TRect PrimaryScreen() const override { return viewport_; }
-  TRect VirtualDesktop() const override { return viewport_; }
+  // No screen of its own: the page places the window, and fits it to the viewport.
+  TRect PrimaryScreen() const override { return TRect{}; }
+  bool PlacesWindows() const override { return true; }
+  TRect VirtualDesktop() const override { return TRect{}; }
   // The page's dialog; it returns at once, and the page keeps every other input from the program
   // until OK.
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
@@ -50,12 +50,8 @@ class TWebPlatform : public TPlatform {
 
   // The window, while it stands.
   TWebWindow* Window() const { return window_; }
-  // The page draws the window at another scale now: its canvas is already that size.
-  void ScaleChanged(double scale);
 
  private:
-  TRect viewport_;
-  double scale_;
   const std::string& apart_;
   TWebWindow* window_ = nullptr;
 };

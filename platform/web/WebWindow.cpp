@@ -4,11 +4,11 @@
 #include "platform/web/PageCalls.h"
 #include "platform/web/WebCanvas.h"
 
+TWebWindow::TWebWindow(TWindowEvents& events) : events_(events) { DensityChanged(); }
+
 TWebWindow::~TWebWindow() { Destroy(); }
 
-void TWebWindow::SetBounds(const TRect& bounds) {
-  page_set_bounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-}
+void TWebWindow::SetBounds(const TRect& bounds) { page_set_size(bounds.Width(), bounds.Height()); }
 
 void TWebWindow::Show() { page_show(); }
 
@@ -37,6 +37,10 @@ void TWebWindow::LiveTextChanged(const std::string& text) { page_display_text(te
 
 void TWebWindow::PointerDown(TMouseButton button, int x, int y, double time) {
   events_.MouseDown(button, x, y, doubleClick_.SecondPress(button, time, x, y));
+}
+
+void TWebWindow::DensityChanged() {
+  if (!destroyed_) events_.ScaleChanged(page_density());
 }
 
 void TWebWindow::Paint() {

@@ -1,5 +1,5 @@
-// The native window in the page: the <canvas> element, which the page places, shows, hides and
-// moves as it is told, and whose pointer events become the form's.
+// The native window in the page: the <canvas> element, which the page places and moves itself and
+// sizes, shows and hides as it is told, and whose pointer events become the form's.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,13 @@
 
 class TWebWindow : public TNativeWindow {
  public:
-  // Drawn at `scale`, which it tells the form as it is made.
-  TWebWindow(TWindowEvents& events, double scale) : events_(events) { events_.ScaleChanged(scale); }
+  // Tells the form the page's density as it is made.
+  explicit TWebWindow(TWindowEvents& events);
   ~TWebWindow() override;
   TWebWindow(const TWebWindow&) = delete;
   TWebWindow& operator=(const TWebWindow&) = delete;
 
+  // The page places the canvas, as a window manager places a window: only the size is taken.
   void SetBounds(const TRect& bounds) override;
   void Show() override;
   void Invalidate() override;
@@ -39,6 +40,8 @@ class TWebWindow : public TNativeWindow {
   void PointerDown(TMouseButton button, int x, int y, double time);
   // Paints the whole window onto the canvas.
   void Paint();
+  // The page draws at another density now: the form is told it.
+  void DensityChanged();
   TWindowEvents& Events() const { return events_; }
   bool Destroyed() const { return destroyed_; }
 

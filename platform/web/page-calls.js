@@ -1,9 +1,8 @@
 // The program's calls to its page (PageCalls.h), as an emscripten library: each hands its
 // arguments, texts decoded, to the page object that made the module (page.js).
 mergeInto(LibraryManager.library, {
-  page_set_bounds: function (left, top, width, height) {
-    Module['page'].setBounds(left, top, width, height);
-  },
+  page_set_size: function (width, height) { Module['page'].setSize(width, height); },
+  page_density: function () { return Module['page'].density(); },
   page_show: function () { Module['page'].show(); },
   page_invalidate: function () { Module['page'].invalidate(); },
   page_set_cursor: function (hand) { Module['page'].setCursor(hand !== 0); },

@@ -19,7 +19,7 @@
   let ending = false;       // the program has asked to end
   let minimised = false;
   let place = { left: 0, top: 0 };  // the canvas's corner on the page, in CSS pixels
-  let layout = null;        // the window's size in its layout's pixels, from its first bounds
+  let layout = null;        // the window's size in its layout's pixels: its size at density 1
   let fit = 1;              // CSS pixels per layout pixel: below 1 on a small screen
   let density = devicePixelRatio;  // the canvas's pixels per layout pixel: the program draws at it
   let densityWanted = density;
@@ -131,10 +131,11 @@
   // otherwise: then only the program paints. Measured while the pictures arrive.
   const measuredAlike = firstFrame !== null && firstFrame.measured.every((measured) =>
     canvas[measured[0]](...measured.slice(1, -1)) === measured[measured.length - 1]);
+  // The frame was recorded at density 1: its size is the window's layout.
+  if (firstFrame !== null) layout = { width: firstFrame.width, height: firstFrame.height };
   function paintFirstFrame(images) {
-    if (program !== null || layout !== null) return;  // the module came first
+    if (program !== null || page.painted) return;  // the module came first
     firstFrame.pictures.forEach(({ key }, i) => pictures.set(key, images[i]));
-    layout = { width: firstFrame.width, height: firstFrame.height };
     element.width = layout.width;
     element.height = layout.height;
     element.hidden = false;
@@ -172,23 +173,16 @@
   }
 
   // ---- the window's place and density ----
-  // The canvas has the window's pixels at the density, one to each of the screen's.
-  function sizeCanvas() {
-    const width = Math.round(layout.width * density);
-    const height = Math.round(layout.height * density);
-    if (element.width !== width) element.width = width;
-    if (element.height !== height) element.height = height;
-  }
   // The program draws for the screen's pixels: on a screen of another density, or shrunk to fit a
-  // small one, it draws again at that density rather than have the browser stretch its pixels.
+  // small one, it draws again at that density rather than have the browser stretch its pixels, and
+  // sizes the canvas for it (one of its pixels to each of the screen's).
   function changeDensity(wanted) {
     if (wanted === densityWanted) return;
     densityWanted = wanted;
     (wanted > 1 ? picturesApart() : Promise.resolve()).then(() => {
       if (densityWanted !== wanted || program === null || ending) return;
       density = wanted;
-      sizeCanvas();
-      program._web_scale_changed(density);
+      program._web_density_changed();
       paint();
     });
   }
@@ -237,10 +231,15 @@
     firstFramePainted: false,
     painted: false,          // the program has painted
     lastPaint: 0,
-    // In the canvas's pixels at the density that the program draws at; the page places the window.
-    setBounds(left, top, width, height) {
-      layout = layout ?? { width: Math.round(width / density), height: Math.round(height / density) };
-      sizeCanvas();
+    // The page's density, which the program's window reads as it is made and when told it changed.
+    density() { return density; },
+    // The canvas's size, in its pixels at the density; the page places the window.
+    setSize(width, height) {
+      // Without a recorded frame the program starts at density 1 (start), where its size is its
+      // layout.
+      layout = layout ?? { width, height };
+      if (element.width !== width) element.width = width;
+      if (element.height !== height) element.height = height;
       layOut();
     },
     show() {
@@ -484,13 +483,14 @@
     // Above 1 the program starts with its pictures for twice the density, on their way at once.
     if (densityWanted > 1) picturesApart();
     made.then((module) => {
-      // At the density that the first frame's place asks for, where it was shown meanwhile.
+      // At the density that the first frame's place asks for, where it was shown meanwhile; without
+      // a frame at 1, until the program's first size has told the page the window's layout.
+      densityWanted = layout === null ? 1 : densityWanted;
       density = densityWanted;
       return Promise.all([module, density > 1 ? picturesApart() : null]);
     }).then(([module]) => {
       program = module;
-      if (program._web_start(Math.round(innerWidth * density), Math.round(innerHeight * density),
-                             density) !== 0) {
+      if (program._web_start() !== 0) {
         page.quit();
         return;
       }

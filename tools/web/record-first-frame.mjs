@@ -54,11 +54,11 @@ function watchFirstPaint() {
     set(made) {
       page = made;
       const { canvas } = made;
-      const setBounds = made.setBounds;
-      made.setBounds = (left, top, width, height) => {
+      const setSize = made.setSize;
+      made.setSize = (width, height) => {
         seen.width = width;
         seen.height = height;
-        setBounds(left, top, width, height);
+        setSize(width, height);
       };
       const begin = canvas.begin;
       canvas.begin = () => {

@@ -40,15 +40,17 @@ class TellingWindow : public TNativeWindow {
   Steps& steps_;
 };
 
-// A system whose one screen has the density `scale`.
+// A system whose one screen has the density `scale`; it places the windows itself where asked to.
 class OneScreen : public TPlatform {
  public:
-  OneScreen(Steps& steps, double scale) : steps_(steps), scale_(scale) {}
+  OneScreen(Steps& steps, double scale, bool placesWindows = false)
+      : steps_(steps), scale_(scale), placesWindows_(placesWindows) {}
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string&, const std::string&,
                                                     TWindowEvents& events) override {
     return std::make_unique<TellingWindow>(steps_, events, scale_);
   }
   TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
+  bool PlacesWindows() const override { return placesWindows_; }
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
   void ShowErrorBox(const std::string&, const std::string&) override {}
   void OpenAddress(const std::string&) override {}
@@ -59,6 +61,7 @@ class OneScreen : public TPlatform {
  private:
   Steps& steps_;
   double scale_;
+  bool placesWindows_;
 };
 
 // A form of the main window's size that writes down each density it is to show itself for, at the
@@ -123,5 +126,35 @@ TEST(FormOnAnotherScreen, DrawsAtEachNewDensityItsWindowTells) {
   EXPECT_EQ(steps, (Steps{"density 2", "repaint", "density 1", "repaint"}));
   EXPECT_EQ(form.Scale(), 1.0);
 }
+
+struct PlacingCase {
+  bool systemPlaces;
+  Steps shown;    // what showing the window centred does
+  Steps changed;  // what a new density does then
+};
+
+class FormShownOnAScreen : public testing::TestWithParam<PlacingCase> {};
+
+// The form centres its window itself, and a shell that moves it to another density sizes it
+// there; on a system that places its windows, the form gives the size alone, at each density.
+TEST_P(FormShownOnAScreen, IsPlacedAndSizedByOneSideAlone) {
+  Steps steps;
+  OneScreen screen(steps, 1.5, GetParam().systemPlaces);
+  DensityForm form(steps);
+  form.SetPosition(TPosition::poScreenCenter);
+  form.CreateNativeWindow(screen);
+  steps.clear();
+  form.Show();
+  EXPECT_EQ(steps, GetParam().shown);
+  steps.clear();
+  TWindowEvents& events = form;
+  events.ScaleChanged(2.0);
+  EXPECT_EQ(steps, GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, FormShownOnAScreen,
+    testing::Values(PlacingCase{false, {"bounds 637 119 1282 961"}, {"density 2", "repaint"}},
+                    PlacingCase{true, {}, {"bounds 0 0 860 1122", "density 2", "repaint"}}));
 
 }  // namespace
