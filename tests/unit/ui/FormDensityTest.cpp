@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ struct MadeCase {
   double scale;
   Steps steps;
 };
+void PrintTo(const MadeCase& made, std::ostream* out) { *out << "made at " << made.scale; }
 
 class FormMadeOnAScreen : public testing::TestWithParam<MadeCase> {};
 
@@ -132,6 +134,9 @@ struct PlacingCase {
   Steps shown;    // what showing the window centred does
   Steps changed;  // what a new density does then
 };
+void PrintTo(const PlacingCase& placing, std::ostream* out) {
+  *out << (placing.systemPlaces ? "the system places" : "the form places");
+}
 
 class FormShownOnAScreen : public testing::TestWithParam<PlacingCase> {};
 
