@@ -12,7 +12,7 @@
 #include "calc/FloatEnvironment.h"
 #include "calc/Keys.h"
 #include "calc/TextDisplay.h"
-#include "tests/unit/calc/KeySequenceTables.h"
+#include "tests/tables/KeySequenceTables.h"
 #include "tests/window-driver/KeystrokeTable.h"
 
 namespace {

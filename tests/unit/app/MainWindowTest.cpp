@@ -14,8 +14,8 @@
 #include "app/KeyComponents.h"
 #include "app/Zyrafkowo.h"
 #include "calc/FloatEnvironment.h"
+#include "tests/tables/KeySequenceTables.h"
 #include "tests/unit/app/FakePlatform.h"
-#include "tests/unit/calc/KeySequenceTables.h"
 #include "ui/Application.h"
 #include "ui/ErrorBoxText.h"
 

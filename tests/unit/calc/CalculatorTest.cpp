@@ -10,7 +10,7 @@
 #include "calc/Exception.h"
 #include "calc/Keys.h"
 #include "calc/TextDisplay.h"
-#include "tests/unit/calc/KeySequenceTables.h"
+#include "tests/tables/KeySequenceTables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // key tool of each build.
 #include <iostream>
 
-#include "tests/unit/calc/KeySequenceTables.h"
+#include "tests/tables/KeySequenceTables.h"
 
 int main() {
   for (const std::string& sequence : AllKeySequences()) std::cout << sequence << '\n';

@@ -1,6 +1,6 @@
 // The keystroke tables: what each key sequence, on a calculator right after window creation,
 // leaves on the display and which errors it raises.
-#include "tests/unit/calc/KeySequenceTables.h"
+#include "tests/tables/KeySequenceTables.h"
 
 std::string Zeros(int count) { return std::string(count, '0'); }
 
