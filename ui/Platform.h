@@ -93,7 +93,8 @@ class TPlatform {
   virtual ~TPlatform() = default;
   // The platform's own preparations, before any window: the first step of the program.
   virtual void Initialize() {}
-  // The window's class is named after the form's class. The window tells `events` its density
+  // The window's class is named after the form's class; its caption is in code page 1250, as the
+  // description holds it and as Windows's own calls take it. The window tells `events` its density
   // before this returns.
   virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                             const std::string& caption,
@@ -103,7 +104,8 @@ class TPlatform {
   // for no place, and gives the window its size at each density it is told.
   virtual bool PlacesWindows() const { return false; }
   virtual TRect VirtualDesktop() const = 0;
-  // The modal error box: a stop icon, one OK button. May return before OK is pressed (see above).
+  // The modal error box: a stop icon, one OK button, its texts in code page 1250. May return
+  // before OK is pressed (see above).
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
   // Opens an address with the shell; the result is not reported.
   virtual void OpenAddress(const std::string& address) = 0;

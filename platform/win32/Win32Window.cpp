@@ -1,6 +1,7 @@
 // The native window: its class, its styles, the colour key, and its messages.
 #include "platform/win32/Win32Window.h"
 
+#include "core/CodePage1250.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/SystemFunction.h"
 #include "ui/DensityChange.h"
@@ -48,8 +49,8 @@ TWin32Window::TWin32Window(const std::string& className, const std::string& capt
   RegisterClassExA(&windowClass);
   handle_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, className.c_str(), caption.c_str(),
                             WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this);
-  accessibility_ =
-      std::make_unique<TClientAccessibility>(handle_, events_, caption, PressPartMessage);
+  accessibility_ = std::make_unique<TClientAccessibility>(handle_, events_, Utf8Of1250(caption),
+                                                          PressPartMessage);
   events_.ScaleChanged(ScaleOfDpi(WindowDpi(handle_)));
 }
 

@@ -2,6 +2,7 @@
 // events.
 #include "platform/x11/X11Window.h"
 
+#include "core/CodePage1250.h"
 #include "platform/raster/RasterCanvas.h"
 
 namespace {
@@ -68,11 +69,12 @@ TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& c
   gc_ = XCreateGC(display_, handle_, 0, nullptr);
 
   // The title for the taskbar, in UTF-8 and in the old property.
+  const std::string title = Utf8Of1250(caption);
   XStoreName(display_, handle_, caption.c_str());
   XChangeProperty(display_, handle_, XInternAtom(display_, "_NET_WM_NAME", False),
                   XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(caption.data()),
-                  static_cast<int>(caption.size()));
+                  reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
   std::string classHint = className;
   XClassHint classes{classHint.data(), classHint.data()};
   XSetClassHint(display_, handle_, &classes);
