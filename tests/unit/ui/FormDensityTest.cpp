@@ -2,68 +2,17 @@
 // that density first and then sizes the window for it; told another later, it draws at that one.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/unit/ui/RecordingSystem.h"
 #include "ui/Form.h"
 
 namespace {
 
 using Steps = std::vector<std::string>;
-
-// A window that tells its form the density of its screen as it is made, and writes down what the
-// form asks of it.
-class TellingWindow : public TNativeWindow {
- public:
-  TellingWindow(Steps& steps, TWindowEvents& events, double scale) : steps_(steps) {
-    events.ScaleChanged(scale);
-  }
-  void SetBounds(const TRect& r) override {
-    std::ostringstream step;
-    step << "bounds " << r.Left << ' ' << r.Top << ' ' << r.Right << ' ' << r.Bottom;
-    steps_.push_back(step.str());
-  }
-  void Invalidate() override { steps_.push_back("repaint"); }
-  void Show() override {}
-  void CaptureMouse() override {}
-  void ReleaseMouse() override {}
-  void SetCursor(TCursor) override {}
-  bool ApplyColourKey(TRgb) override { return true; }
-  void StartSystemMove() override {}
-  void Minimise() override {}
-  void Destroy() override {}
-  void LiveTextChanged(const std::string&) override {}
-
- private:
-  Steps& steps_;
-};
-
-// A system whose one screen has the density `scale`; it places the windows itself where asked to.
-class OneScreen : public TPlatform {
- public:
-  OneScreen(Steps& steps, double scale, bool placesWindows = false)
-      : steps_(steps), scale_(scale), placesWindows_(placesWindows) {}
-  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string&, const std::string&,
-                                                    TWindowEvents& events) override {
-    return std::make_unique<TellingWindow>(steps_, events, scale_);
-  }
-  TRect PrimaryScreen() const override { return TRect{0, 0, 1920, 1080}; }
-  bool PlacesWindows() const override { return placesWindows_; }
-  TRect VirtualDesktop() const override { return PrimaryScreen(); }
-  void ShowErrorBox(const std::string&, const std::string&) override {}
-  void OpenAddress(const std::string&) override {}
-  std::string Resource(const std::string&) override { return ""; }
-  int Run() override { return 0; }
-  void Quit(int) override {}
-
- private:
-  Steps& steps_;
-  double scale_;
-  bool placesWindows_;
-};
 
 // A form of the main window's size that writes down each density it is to show itself for, at the
 // scale it then has.
@@ -95,8 +44,8 @@ class FormMadeOnAScreen : public testing::TestWithParam<MadeCase> {};
 
 // At 1 the form has nothing to change; elsewhere it changes once, before the window is sized.
 TEST_P(FormMadeOnAScreen, ShowsItselfForTheDensityItsWindowTellsAndSizesTheWindowForIt) {
-  Steps steps;
-  OneScreen screen(steps, GetParam().scale);
+  TRecordingPlatform screen(GetParam().scale);
+  Steps& steps = screen.recorded.steps;
   DensityForm form(steps);
   form.CreateNativeWindow(screen);
   EXPECT_EQ(steps, GetParam().steps);
@@ -114,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Densities, FormMadeOnAScreen,
 // Later the window tells a density only when it changes: the form shows itself for the new one and
 // repaints; the same density again changes nothing.
 TEST(FormOnAnotherScreen, DrawsAtEachNewDensityItsWindowTells) {
-  Steps steps;
-  OneScreen screen(steps, 1.5);
+  TRecordingPlatform screen(1.5);
+  Steps& steps = screen.recorded.steps;
   DensityForm form(steps);
   form.CreateNativeWindow(screen);
   steps.clear();
@@ -143,8 +92,8 @@ class FormShownOnAScreen : public testing::TestWithParam<PlacingCase> {};
 // The form centres its window itself, and a shell that moves it to another density sizes it
 // there; on a system that places its windows, the form gives the size alone, at each density.
 TEST_P(FormShownOnAScreen, IsPlacedAndSizedByOneSideAlone) {
-  Steps steps;
-  OneScreen screen(steps, 1.5, GetParam().systemPlaces);
+  TRecordingPlatform screen(1.5, GetParam().systemPlaces);
+  Steps& steps = screen.recorded.steps;
   DensityForm form(steps);
   form.SetPosition(TPosition::poScreenCenter);
   form.CreateNativeWindow(screen);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/ui/RecordingSystem.h"
 #include "ui/Form.h"
 
 namespace {
@@ -15,17 +16,6 @@ class PlaceRecorder : public TControl {
   using TControl::TControl;
   void Paint(TCanvas&, const TPaintPlace& place) override { places.push_back(place); }
   std::vector<TPaintPlace> places;
-};
-
-// A canvas that draws nothing.
-class NoCanvas : public TCanvas {
- public:
-  void SetClip(const TRect&) override {}
-  void DrawBitmap(const TBitmap&, int, int) override {}
-  void FillRect(const TRect&, TRgb) override {}
-  void DrawText(const std::string&, int, int, const TFontSpec&, TRgb) override {}
-  int TextWidth(const std::string&, const TFontSpec&) override { return 0; }
-  int LineHeight(const TFontSpec&) override { return 0; }
 };
 
 struct PlaceCase {
@@ -48,7 +38,7 @@ TEST_P(FormPaint, TellsEachControlItsPlaceScaleAndColours) {
   auto* control = new PlaceRecorder(&form);
   control->SetParent(&form);
   control->SetBounds(3, 5, 10, 7);
-  NoCanvas canvas;
+  TBlankCanvas canvas;
   form.Paint(canvas);
   ASSERT_EQ(control->places.size(), 1u);
   const TPaintPlace& place = control->places.front();

@@ -2,50 +2,14 @@
 // live region's caption, with the text that an event left; never after an event that changed none.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/unit/ui/RecordingSystem.h"
 #include "ui/Form.h"
 
 namespace {
-
-// A window that records the live texts it is told; nothing else it is asked matters here.
-class TellingWindow : public TNativeWindow {
- public:
-  explicit TellingWindow(std::vector<std::string>& told) : told_(told) {}
-  void SetBounds(const TRect&) override {}
-  void Show() override {}
-  void Invalidate() override {}
-  void CaptureMouse() override {}
-  void ReleaseMouse() override {}
-  void SetCursor(TCursor) override {}
-  bool ApplyColourKey(TRgb) override { return true; }
-  void StartSystemMove() override {}
-  void Minimise() override {}
-  void Destroy() override {}
-  void LiveTextChanged(const std::string& text) override { told_.push_back(text); }
-
- private:
-  std::vector<std::string>& told_;
-};
-
-class TellingPlatform : public TPlatform {
- public:
-  std::vector<std::string> told;
-  std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string&, const std::string&,
-                                                    TWindowEvents&) override {
-    return std::make_unique<TellingWindow>(told);
-  }
-  TRect PrimaryScreen() const override { return {0, 0, 800, 600}; }
-  TRect VirtualDesktop() const override { return {0, 0, 800, 600}; }
-  void ShowErrorBox(const std::string&, const std::string&) override {}
-  void OpenAddress(const std::string&) override {}
-  std::string Resource(const std::string&) override { return {}; }
-  int Run() override { return 0; }
-  void Quit(int) override {}
-};
 
 class Host : public TFormHost {
  public:
@@ -58,18 +22,6 @@ class Host : public TFormHost {
 
  private:
   TPlatform& platform_;
-};
-
-class BlankCanvas : public TCanvas {
- public:
-  void SetClip(const TRect&) override {}
-  void DrawBitmap(const TBitmap&, int, int) override {}
-  void FillRect(const TRect&, TRgb) override {}
-  void DrawText(const std::string&, int, int, const TFontSpec&, TRgb) override {}
-  int TextWidth(const std::string& text, const TFontSpec&) override {
-    return 8 * static_cast<int>(text.size());
-  }
-  int LineHeight(const TFontSpec&) override { return 16; }
 };
 
 // "Zyrafa" with its dotted capital Z, in code page 1250 and in UTF-8.
@@ -93,9 +45,9 @@ class LiveText : public testing::Test {
     form.ShowAccessible(*key, TAccessibleRole::PushButton, "mno\xC5\xBC");
     form.CreateNativeWindow(platform);
   }
-  const std::vector<std::string>& Told() const { return platform.told; }
+  const std::vector<std::string>& Told() const { return platform.recorded.liveTexts; }
 
-  TellingPlatform platform;
+  TRecordingPlatform platform;
   Host host{platform};
   TForm form{nullptr};
   TLabel* display = new TLabel(&form);
@@ -123,7 +75,7 @@ TEST_F(LiveText, AChangeOutsideAnyEventIsToldAtOnceAndNotAgainAtThePaint) {
   EXPECT_EQ(Told(), (std::vector<std::string>{ZyrafaUtf8,
                                               "B\xC5\x82\xC4\x85"
                                               "d"}));
-  BlankCanvas canvas;
+  TBlankCanvas canvas;
   form.Paint(canvas);
   form.MouseMove(5, 5);
   EXPECT_EQ(Told(), (std::vector<std::string>{ZyrafaUtf8,
@@ -160,7 +112,7 @@ TEST_P(LiveTextAfterAnEvent, IsTheTextTheEventLeftOnceOrNothing) {
     }
   });
   if (c.paint) {
-    BlankCanvas canvas;
+    TBlankCanvas canvas;
     form.Paint(canvas);
   } else {
     char key = '1';
