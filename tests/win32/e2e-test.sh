@@ -66,11 +66,7 @@ expect_cut_out() {
   convert "$shots/window.ppm" -fuzz 10% -fill "$key_colour" -opaque "$key_colour" \
     -fuzz 0 -fill black +opaque "$key_colour" "$shots/near-key.ppm"
   [ "$(lit_pixels near-key)" = 0 ] || fail "pixels near the key colour show (see $shots/near-key.ppm)"
-  local before="$X $Y"
-  drive input move ground down 1 by 40 -20 up 1
-  settle
-  read_window_place
-  [ "$X $Y" = "$before" ] || fail "a drag on the ground moved the window to $X,$Y"
+  check_cut_out_takes_no_input
 }
 
 # At 200 % the window shows the skin drawn for twice the density pixel for pixel, and the round
