@@ -2,7 +2,9 @@
 // rounds them; the pointer driven to them.
 #include "tests/window-driver/Driver.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "calc/Keys.h"
 #include "tests/window-driver/Deadline.h"
@@ -81,9 +83,15 @@ void TDriver::MoveTo(const std::string& place) {
 }
 
 void TDriver::Click(const std::string& place) {
+  // Held a moment, as a hand holds it: sent in one burst, a click was now and then lost under
+  // openbox on a loaded machine, where the window manager takes each press before the window.
+  const auto moment = std::chrono::milliseconds(20);
   MoveTo(place);
+  std::this_thread::sleep_for(moment);
   screen_.Button(1, true);
+  std::this_thread::sleep_for(moment);
   screen_.Button(1, false);
+  std::this_thread::sleep_for(moment);
 }
 
 void TDriver::Press(const std::vector<std::string>& tokens) {
