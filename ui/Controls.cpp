@@ -110,6 +110,13 @@ void TImage::LoadPictureWithTwice(TStream& stream, TStream& twice) {
   Resize(size);
 }
 
+void TImage::LoadPictureSize(TStream& stream) {
+  const TBitmapSize size = TBitmap::SizeInStream(stream);
+  picture_ = TBitmap();
+  twice_ = TBitmap();
+  Resize(size);
+}
+
 void TImage::Resize(TBitmapSize size) {
   size_ = size;
   resampled_ = TBitmap();
@@ -138,7 +145,8 @@ const TBitmap& TImage::PictureFor(const TPaintPlace& place) {
 }
 
 void TImage::Paint(TCanvas& canvas, const TPaintPlace& place) {
-  if (size_.Width == 0 || size_.Height == 0) return;
+  // Sized but not decoded yet, it draws nothing.
+  if (picture_.Empty() && twice_.Empty()) return;
   canvas.DrawBitmap(PictureFor(place), place.Rect.Left, place.Rect.Top);
 }
 

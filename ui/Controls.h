@@ -120,6 +120,11 @@ class TImage : public TControl {
   // EInvalidGraphic for a picture for twice that is not one, or not twice the size of the other:
   // the other is then decoded and shown as without a picture for twice.
   void LoadPictureWithTwice(TStream& stream, TStream& twice);
+  // For a form that does not know yet the density it draws at: reads only the size of the bitmap
+  // file at the stream's position, its headers checked as LoadPicture checks them, so that its
+  // decoding later cannot fail; sizes the control, and holds and draws no picture until one is
+  // loaded.
+  void LoadPictureSize(TStream& stream);
   void Paint(TCanvas& canvas, const TPaintPlace& place) override;
 
  private:

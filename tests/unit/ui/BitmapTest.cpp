@@ -1,6 +1,6 @@
 // Reading Windows bitmap files: 24 and 32 bits, both row orders, and everything else refused, the
 // size alone too; a picture's identity; a picture control's picture for twice the density, decoded
-// alone, twice the size or refused.
+// alone, twice the size or refused; a picture control sized by a picture not decoded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Bitmap.h"
+#include "ui/Canvas.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -209,6 +210,60 @@ TEST(PictureAtTwiceTheDensity, IsTwiceThePicturesSizeOrRefused) {
   TMemoryStream twice = StreamOf(BitmapFile(6, 4, 32));
   EXPECT_NO_THROW(image.LoadPictureWithTwice(picture, twice));
   EXPECT_EQ(image.PictureAtTwice().Height(), 4);
+}
+
+// A canvas that counts the bitmaps drawn on it, and draws nothing.
+class BitmapCountingCanvas : public TCanvas {
+ public:
+  void SetClip(const TRect&) override {}
+  void DrawBitmap(const TBitmap&, int, int) override { ++bitmaps; }
+  void FillRect(const TRect&, TRgb) override {}
+  void DrawText(const std::string&, int, int, const TFontSpec&, TRgb) override {}
+  int TextWidth(const std::string&, const TFontSpec&) override { return 0; }
+  int LineHeight(const TFontSpec&) override { return 0; }
+  int bitmaps = 0;
+};
+
+// Sized before its density is known, a picture control reads the headers alone and holds nothing;
+// a file that decoding would refuse is refused as decoding refuses it, the control left as it was.
+TEST(PictureSizedAlone, ReadsOnlyTheHeadersAndRefusesWhatDecodingWould) {
+  TImage image(nullptr);
+  image.SetAutoSize(true);
+  CountingStream picture(BitmapFile(3, 2, 24));
+  image.LoadPictureSize(picture);
+  EXPECT_EQ(picture.bytesRead, 54u);
+  EXPECT_EQ(picture.Position(), 0u);
+  EXPECT_TRUE(image.Picture().Empty());
+  EXPECT_TRUE(image.PictureAtTwice().Empty());
+  EXPECT_EQ(image.BoundsRect(), (TRect{0, 0, 3, 2}));
+  BitmapCountingCanvas canvas;
+  for (const double scale : {1.0, 2.0}) {
+    const TRect rect{0, 0, static_cast<int>(3 * scale), static_cast<int>(2 * scale)};
+    image.Paint(canvas, TPaintPlace{rect, scale});
+  }
+  EXPECT_EQ(canvas.bitmaps, 0);
+
+  const std::string whole = BitmapFile(5, 4, 24);
+  const std::string bad[] = {whole.substr(0, whole.size() - 1), "BM", "XX" + whole.substr(2),
+                             BitmapFile(5, 4, 16)};
+  for (const std::string& file : bad) {
+    TMemoryStream decoded = StreamOf(file);
+    std::string refusal;
+    try {
+      TBitmap().LoadFromStream(decoded);
+    } catch (const EInvalidGraphic& error) {
+      refusal = error.what();
+    }
+    ASSERT_FALSE(refusal.empty()) << file.size();
+    TMemoryStream sized = StreamOf(file);
+    try {
+      image.LoadPictureSize(sized);
+      ADD_FAILURE() << "no error for " << file.size() << " bytes";
+    } catch (const EInvalidGraphic& error) {
+      EXPECT_EQ(error.what(), refusal) << file.size();
+    }
+    EXPECT_EQ(image.BoundsRect(), (TRect{0, 0, 3, 2})) << file.size();
+  }
 }
 
 }  // namespace
