@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/KeyComponents.h"
 #include "app/WebAddress.h"
@@ -171,6 +172,13 @@ void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   TDaneItem* item = Grafika->FindItem(name);
   if (item == nullptr) throw EReadError("The picture " + name + " is missing");
   shownItems_[&image] = name;
+  if (!KnowsDensity()) {
+    // Nothing is drawn before the window tells the density: the picture is checked and sized now,
+    // and decoded once, for the density it is drawn at, when the form knows it.
+    image.LoadPictureSize(*item->DataStream());
+    checkedItems_[&image] = name;
+    return;
+  }
   // Above scale 1 the picture for 1 is not drawn: only its size is read. Without the item for
   // twice the picture for 1 is resampled.
   TDaneItem* twice = Scale() > 1.0 ? ItemAtTwice(name) : nullptr;
@@ -196,4 +204,15 @@ TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
 void TZyrafkowo::DensityChanged() {
   const std::map<TImage*, std::string> shown = shownItems_;
   for (const auto& [image, name] : shown) ShowSkinItem(*image, name);
+}
+
+void TZyrafkowo::DensityKnown() {
+  // Where the density is not 1, DensityChanged has shown each picture again: what it could not
+  // show keeps the picture for 1, as a picture that fails to load keeps the one it had.
+  const std::map<TImage*, std::string> checked = std::move(checkedItems_);
+  checkedItems_.clear();
+  for (const auto& [image, name] : checked) {
+    if (image->Picture().Empty() && image->PictureAtTwice().Empty())
+      image->LoadPicture(*Grafika->FindItem(name)->DataStream());
+  }
 }

@@ -69,6 +69,9 @@ class TZyrafkowo : public TForm {
  protected:
   // Each picture shown is read again for the new density.
   void DensityChanged() override;
+  // The pictures only checked before the density was known, and not shown again since, are
+  // decoded for scale 1.
+  void DensityKnown() override;
 
  private:
   // Presses on the calculator the key that `sender` is (app/KeyComponents.h); a component that is
@@ -86,7 +89,10 @@ class TZyrafkowo : public TForm {
   TDaneItem* ItemAtTwice(const std::string& name);
 
   std::map<TImage*, std::string> shownItems_;  // what each picture control shows
-  std::unique_ptr<TDane> picturesApart_;       // the store GRAFIKA2X, once read
+  // The item each picture control was last sized by, without decoding, before the density was
+  // known: what it shows where nothing decodes a picture for it after.
+  std::map<TImage*, std::string> checkedItems_;
+  std::unique_ptr<TDane> picturesApart_;  // the store GRAFIKA2X, once read
 };
 
 // The one main window.

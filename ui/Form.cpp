@@ -280,13 +280,17 @@ void TForm::CloseQuery() {
 }
 
 void TForm::ScaleChanged(double scale) {
-  if (scale == scale_) return;
-  scale_ = scale;
-  // Told as it is made, the window is sized once made; later only where no shell sizes it.
-  if (window_ != nullptr && platform_->PlacesWindows())
-    window_->SetBounds(TRect{0, 0, Scaled(clientWidth_), Scaled(clientHeight_)});
-  Guarded([this] { DensityChanged(); });
-  Invalidate();
+  const bool first = !knowsDensity_;
+  knowsDensity_ = true;
+  if (scale != scale_) {
+    scale_ = scale;
+    // Told as it is made, the window is sized once made; later only where no shell sizes it.
+    if (window_ != nullptr && platform_->PlacesWindows())
+      window_->SetBounds(TRect{0, 0, Scaled(clientWidth_), Scaled(clientHeight_)});
+    Guarded([this] { DensityChanged(); });
+    Invalidate();
+  }
+  if (first) Guarded([this] { DensityKnown(); });
 }
 
 int TForm::Scaled(int value) const { return ScaledPixels(value, scale_); }

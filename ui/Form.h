@@ -93,6 +93,9 @@ class TForm : public TComponent, public TWindowEvents {
   // The scale of the layout's pixels to the screen's (1 at 96 dpi), and a rectangle of the layout
   // on the screen: each edge scaled and rounded, so that neighbours stay neighbours.
   double Scale() const { return scale_; }
+  // Whether the window has told the form its density yet: until then nothing is drawn, so a
+  // picture need not be decoded.
+  bool KnowsDensity() const { return knowsDensity_; }
   TRect ScaledRect(const TRect& rect) const;
   // The layout's pixel that holds a pixel of the screen: the one whose scaled rectangle holds it.
   int ToLayout(int screen) const;
@@ -115,6 +118,9 @@ class TForm : public TComponent, public TWindowEvents {
  protected:
   // The form now paints at another scale: a form with pictures for other densities shows them.
   virtual void DensityChanged() {}
+  // The window has told the form its density for the first time (after DensityChanged where it is
+  // not 1): a form that only checked its pictures before decodes them now.
+  virtual void DensityKnown() {}
 
  private:
   // Runs a handler's work; an error that leaves it goes to the host, and the program goes on.
@@ -150,6 +156,7 @@ class TForm : public TComponent, public TWindowEvents {
   TFormHost* host_ = nullptr;
   bool shown_ = false;
   double scale_ = 1.0;
+  bool knowsDensity_ = false;
   TLabel* liveRegion_ = nullptr;
   std::optional<std::string> toldLiveText_;
   bool liveTextChanged_ = false;  // the live region's caption changed since it was last told

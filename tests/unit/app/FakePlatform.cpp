@@ -39,6 +39,7 @@ void FakeCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec
 std::unique_ptr<TNativeWindow> FakePlatform::CreateNativeWindow(const std::string& className,
                                                                 const std::string& caption,
                                                                 TWindowEvents& windowEvents) {
+  if (onWindowAskedFor) onWindowAskedFor();
   window.className = className;
   window.caption = caption;
   events = &windowEvents;

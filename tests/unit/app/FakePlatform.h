@@ -2,6 +2,7 @@
 // picture in memory, records the texts drawn, and lets a test move, press and release the mouse.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,8 @@ class FakePlatform : public TPlatform {
   std::string description;
   std::string apartFile = PROGRAM_DESCRIPTION "/grafika-2x.bin";
   FakeWindowLog window;
+  // Called as the form asks for its window, before the window tells it the density, where set.
+  std::function<void()> onWindowAskedFor;
   TWindowEvents* events = nullptr;
   std::vector<std::string> errorBoxes;
   std::vector<std::string> opened;

@@ -691,6 +691,84 @@ TEST_F(MainWindow, DecodesOnlyThePicturesForTheDensityItDrawsAt) {
   EXPECT_TRUE(platform.errorBoxes.empty());
 }
 
+// Made on a screen of any density, the window decodes each picture it shows once, at the density
+// it draws it at: before the window tells the density none is decoded, only sized, and after it
+// holds the picture for 1 at scale 1, only the one for twice above.
+class MainWindowStartingAt : public MainWindow, public testing::WithParamInterface<double> {
+ protected:
+  struct Shown {
+    const char* what;
+    const TImage* image;
+    const char* atOne;
+    const char* atTwice;
+  };
+  std::vector<Shown> ShownPictures() {
+    return {{"background", Window().Tlo, "okno.bmp", "okno_2x.bmp"},
+            {"close", Window().PkX, "zam_0.bmp", "zam_0_2x.bmp"},
+            {"minimise", Window().PkMini, "min_0.bmp", "min_0_2x.bmp"}};
+  }
+  void SetUp() override {
+    platform.scale = GetParam();
+    platform.onWindowAskedFor = [this] {
+      for (const Shown& shown : ShownPictures()) {
+        EXPECT_TRUE(shown.image->Picture().Empty()) << shown.what;
+        EXPECT_TRUE(shown.image->PictureAtTwice().Empty()) << shown.what;
+        EXPECT_EQ(shown.image->Width(), SkinPicture(shown.atOne).Width()) << shown.what;
+        EXPECT_EQ(shown.image->Height(), SkinPicture(shown.atOne).Height()) << shown.what;
+      }
+      ++windowsAskedFor;
+    };
+    MainWindow::SetUp();
+  }
+  int windowsAskedFor = 0;
+};
+
+TEST_P(MainWindowStartingAt, DecodesEachPictureOnceAtTheDensityItDrawsAt) {
+  ASSERT_EQ(windowsAskedFor, 1);
+  const bool twice = GetParam() > 1.0;
+  for (const Shown& shown : ShownPictures()) {
+    const TBitmap expected = SkinPicture(twice ? shown.atTwice : shown.atOne);
+    const TBitmap& held = twice ? shown.image->PictureAtTwice() : shown.image->Picture();
+    EXPECT_EQ(held.Pixels(), expected.Pixels()) << shown.what;
+    EXPECT_TRUE((twice ? shown.image->Picture() : shown.image->PictureAtTwice()).Empty())
+        << shown.what;
+  }
+  const FakeCanvas canvas = Painted();
+  if (GetParam() == 2.0) {
+    const TBitmap skin = SkinPicture("okno_2x.bmp");
+    EXPECT_EQ(canvas.Pixel(400, 600), skin.Pixel(400, 600));
+  } else if (GetParam() == 1.0) {
+    EXPECT_EQ(canvas.Pixel(200, 300), SkinPicture("okno.bmp").Pixel(200, 300));
+  }
+  EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, MainWindowStartingAt, testing::Values(1.0, 1.5, 2.0));
+
+// A damaged background at start-up above scale 1: the error box, then the window shown, its keys
+// working, as at scale 1.
+class MainWindowWithADamagedSkinAtTwice : public MainWindowWithADamagedSkin {
+ protected:
+  void SetUp() override {
+    platform.scale = 2.0;
+    MainWindowWithADamagedSkin::SetUp();
+  }
+};
+
+TEST_F(MainWindowWithADamagedSkinAtTwice, ReportsTheErrorAndStillShowsTheWindowWhoseKeysWork) {
+  ASSERT_FALSE(platform.errorBoxes.empty());
+  for (const std::string& box : platform.errorBoxes) EXPECT_EQ(box, "Liczmanek: Error.");
+  const std::size_t boxes = platform.errorBoxes.size();
+  EXPECT_TRUE(Window().Tlo->Picture().Empty());
+  EXPECT_TRUE(Window().Tlo->PictureAtTwice().Empty());
+  EXPECT_EQ(application.Run(), -1);
+  EXPECT_TRUE(platform.window.shown);
+  EXPECT_EQ(platform.window.bounds, (TRect{530, 0, 1390, 1122}));
+  Keys("1 2 + 3 =");
+  EXPECT_EQ(Display(), "15");
+  EXPECT_EQ(platform.errorBoxes.size(), boxes);
+}
+
 // A shell that fetches the pictures for twice the density gives them when it has them: until then
 // the window is resampled from the skin for 1, after that it shows the skin drawn for 2.
 class MainWindowWithPicturesLater : public MainWindow {

@@ -14,8 +14,8 @@ namespace {
 
 using Steps = std::vector<std::string>;
 
-// A form of the main window's size that writes down each density it is to show itself for, at the
-// scale it then has.
+// A form of the main window's size that writes down each density it is to show itself for, and
+// when it first knows its density, at the scale it then has.
 class DensityForm : public TForm {
  public:
   explicit DensityForm(Steps& steps) : TForm(nullptr), steps_(steps) {
@@ -27,6 +27,11 @@ class DensityForm : public TForm {
   void DensityChanged() override {
     std::ostringstream step;
     step << "density " << Scale();
+    steps_.push_back(step.str());
+  }
+  void DensityKnown() override {
+    std::ostringstream step;
+    step << "known " << Scale();
     steps_.push_back(step.str());
   }
 
@@ -42,23 +47,27 @@ void PrintTo(const MadeCase& made, std::ostream* out) { *out << "made at " << ma
 
 class FormMadeOnAScreen : public testing::TestWithParam<MadeCase> {};
 
-// At 1 the form has nothing to change; elsewhere it changes once, before the window is sized.
+// At 1 the form has nothing to change; elsewhere it changes once, before the window is sized. At
+// any density it then knows it, once.
 TEST_P(FormMadeOnAScreen, ShowsItselfForTheDensityItsWindowTellsAndSizesTheWindowForIt) {
   TRecordingPlatform screen(GetParam().scale);
   Steps& steps = screen.recorded.steps;
   DensityForm form(steps);
+  EXPECT_FALSE(form.KnowsDensity());
   form.CreateNativeWindow(screen);
+  EXPECT_TRUE(form.KnowsDensity());
   EXPECT_EQ(steps, GetParam().steps);
   EXPECT_EQ(form.Scale(), GetParam().scale);
   EXPECT_EQ(form.ToLayout(form.ScaledRect(TRect{200, 0, 0, 0}).Left), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, FormMadeOnAScreen,
-                         testing::Values(MadeCase{1.0, {"bounds 0 0 430 561"}},
-                                         MadeCase{2.0, {"density 2", "bounds 0 0 860 1122"}},
-                                         MadeCase{1.5, {"density 1.5", "bounds 0 0 645 842"}},
-                                         MadeCase{1.25, {"density 1.25", "bounds 0 0 538 701"}},
-                                         MadeCase{0.75, {"density 0.75", "bounds 0 0 323 421"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Densities, FormMadeOnAScreen,
+    testing::Values(MadeCase{1.0, {"known 1", "bounds 0 0 430 561"}},
+                    MadeCase{2.0, {"density 2", "known 2", "bounds 0 0 860 1122"}},
+                    MadeCase{1.5, {"density 1.5", "known 1.5", "bounds 0 0 645 842"}},
+                    MadeCase{1.25, {"density 1.25", "known 1.25", "bounds 0 0 538 701"}},
+                    MadeCase{0.75, {"density 0.75", "known 0.75", "bounds 0 0 323 421"}}));
 
 // Later the window tells a density only when it changes: the form shows itself for the new one and
 // repaints; the same density again changes nothing.
