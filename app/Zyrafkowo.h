@@ -81,7 +81,8 @@ class TZyrafkowo : public TForm {
   void ShowPartsToScreenReaders();
   // Shows the store's item `name`, a bitmap file, in the picture control; where the form is drawn
   // above scale 1 and the program has the item drawn for twice the density, `name` followed by
-  // "@2x", that item alone is decoded, the other only sized.
+  // "@2x", that item alone is decoded, the other only sized. Before the form knows its density the
+  // item is only checked and sized, and decoded once it does (DensityKnown, DensityChanged).
   void ShowSkinItem(TImage& image, const std::string& name);
   // The store's item drawn for twice the density, or none. The programs carry these items apart
   // from the window description, as the store GRAFIKA2X of their own, read when first needed, so
