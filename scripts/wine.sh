@@ -1,6 +1,9 @@
 # Sourced by every script that runs Windows programs under Wine: the project's prefix, the
 # environment Wine runs in, and stopping the prefix's Wine server. WINEPREFIX, when set, names the
-# prefix instead of the project's own, build/wine-prefix.
+# prefix instead of the project's own, build/wine-prefix. The prefix is a 64-bit one, whose
+# 32-bit side (Debian's wine32) runs 32-bit programs: natively where the kernel runs 32-bit code,
+# else every Wine command runs where qemu-i386 runs them (wine_i386_way).
+#   wine_i386_way        prints how 32-bit Windows programs run here: "native" or "emulated"
 #   wine_prefix          makes the prefix when it is missing and prints its path
 #   wine_run PROGRAM...  runs a Windows program (or a Wine tool) in the prefix
 #   wine_prefix_copy DPI COPY  makes COPY a copy of the prefix whose screens have DPI dots per
@@ -9,19 +12,53 @@
 
 wine_home=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Wine's 32-bit loader, started as it is, tells whether the kernel runs 32-bit programs: one that
+# refuses them gives "Exec format error", or kills the program at its first system call. Found
+# once, in wine_i386_found.
+wine_i386_loader=/usr/lib/wine/wine
+wine_i386_emulation=$wine_home/build/native/tools/i386-emulation
+wine_i386_find() {
+  [ -z "${wine_i386_found:-}" ] || return 0
+  if [ ! -x "$wine_i386_loader" ]; then
+    echo "wine: Wine's 32-bit side ($wine_i386_loader, Debian's wine32:i386) is not installed" >&2
+    return 1
+  elif "$wine_i386_loader" --version >/dev/null 2>&1; then
+    wine_i386_found=native
+  else
+    wine_i386_found=emulated
+  fi
+}
+wine_i386_way() {
+  wine_i386_find && echo "$wine_i386_found"
+}
+
 # Wine's own environment: no Mono or Gecko offers (a caller may add overrides of its own), no
 # debugging noise, and a Polish locale for Wine alone, since the program is made for a Polish
 # Windows, whose 8-bit texts are in code page 1250 (this machine's C library may have no Polish
 # locale of its own). The 64-bit build's store tests depend on it: the store compares item names
 # with CompareStringA in the user's locale, which folds "ż" and "Ż" only in a Polish one.
+# Where the kernel runs no 32-bit code, Wine runs in namespaces of its own in which qemu runs
+# every 32-bit program that any Wine process starts (tools/i386-emulation).
 wine_env() {
-  env WINEPREFIX="${WINEPREFIX:-$wine_home/build/wine-prefix}" WINEDEBUG=-all \
+  wine_i386_find || return 1
+  local runner=()
+  if [ "$wine_i386_found" = emulated ]; then
+    runner=("$wine_i386_emulation/wine-i386-emulated" /usr/bin/qemu-i386-static
+      "$wine_i386_emulation/fixed-no-replace.so")
+    if [ ! -x "${runner[0]}" ] || [ ! -f "${runner[2]}" ]; then
+      echo "wine: this kernel runs no 32-bit code, and qemu's launcher for Wine is not built" \
+        "(scripts/build native wine-i386-emulated fixed_no_replace)" >&2
+      return 1
+    fi
+  fi
+  "${runner[@]}" env WINEPREFIX="${WINEPREFIX:-$wine_home/build/wine-prefix}" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" LC_ALL=pl_PL.UTF-8 "$@"
 }
 
 wine_prefix() {
   local prefix=${WINEPREFIX:-$wine_home/build/wine-prefix}
-  if [ ! -f "$prefix/.complete" ]; then
+  # A prefix made before Wine's 32-bit side was installed has no 32-bit system files.
+  if [ ! -f "$prefix/.complete" ] || [ ! -f "$prefix/drive_c/windows/syswow64/kernel32.dll" ]; then
     rm -rf "$prefix"
     mkdir -p "$prefix"
     if ! WINEPREFIX=$prefix wine_env /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; then
