@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the 64-bit setup program silently under Wine, in a copy of the project's prefix, and
-# checks what it leaves: the program and read-me, both shortcuts, the uninstall entry; starts the
-# installed program and closes it by its close button; installs and uninstalls once each with the
-# program running (which must fail and change nothing) and installs once more over the installed
-# copy; uninstalls with the entry's quiet uninstall string, with and without a file of the user's
-# in the program's folder.
+# Installs the setup program (the 64-bit build's, or the release's under Wine's 32-bit side)
+# silently under Wine, in a copy of the project's prefix, and checks what it leaves: the program
+# and read-me, both shortcuts, the uninstall entry; starts the installed program and closes it by
+# its close button; installs and uninstalls once each with the program running (which must fail
+# and change nothing) and installs once more over the installed copy; uninstalls with the entry's
+# quiet uninstall string, with and without a file of the user's in the program's folder.
 # Arguments: the setup program, the installer probe, the Liczmanek.exe and CZYTAJ.TXT it carries,
 # the version and the maker.
 set -u

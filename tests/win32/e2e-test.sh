@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
 # End-to-end tests of Liczmanek.exe under Wine on a private X display, driven as a person would:
 # real pointer input through the X server, screenshots of the screen, and the e2e driver for what
-# only Windows can see. Each scenario starts the program afresh. Arguments: the program, the driver.
-# A failure names the scenario and step and keeps the screenshots it compared in build/e2e/ (those
-# of the window at each density in build/e2e/DPI/).
+# only Windows can see. Each scenario starts the program afresh. A failure names the scenario and
+# step and keeps the screenshots it compared in SHOTS (those of the window at each density in
+# SHOTS/DPI/).
+#   e2e-test.sh PROGRAM DRIVER SHOTS [--densities "DPI..."] [--pictures-as PEER]
+# The window is checked at each density given (96, 144 and 192 when not given); with a peer, the
+# same program of another build, the window's pictures at each density are also compared with the
+# peer's, drawn in the same run: at rest, with a key lit under the pointer, and showing a result.
 set -u
 # Key names such as * are words here, not patterns of file names.
 set -f
 program=$1
 driver=$2
+shots=$3
+shift 3
+densities="96 144 192"
+peer=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --densities) densities=$2 ;;
+    --pictures-as) peer=$2 ;;
+    *)
+      echo "e2e-test.sh: unknown argument '$1'" >&2
+      exit 2
+      ;;
+  esac
+  shift 2
+done
+if [ -n "$peer" ] && [ ! -f "$peer" ]; then
+  echo "e2e-test.sh: no program to compare the pictures with: $peer (is that build built?)" >&2
+  exit 1
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
-shots=$root/build/e2e
+all_shots=$shots
 rm -rf "$shots"
 mkdir -p "$shots"
 
@@ -31,7 +54,7 @@ edges() {
 }
 expect_whole() {
   edges "$1"
-  same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see build/e2e/$1.ppm)"
+  same_picture zero-edges "$1-edges" || fail "the display after $1 is cut at its edges (see $shots/$1.ppm)"
 }
 
 key_colour='rgb(221,48,134)'
@@ -104,8 +127,9 @@ near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
 # keystroke tables clicked at the keys, which the window driver finds at the scale.
 calculating_at_density() {
   scenario="calculating at $screen_dpi dpi"
-  shots=$root/build/e2e/$screen_dpi
+  shots=$all_shots/$screen_dpi
   mkdir -p "$shots"
+  [ -z "$peer" ] || same_pictures_as_peer
   start_program "$program" || return
   local width height left top windows density ink_width ink_height width96 height96
   read -r _ _ width height <<<"$(drive scaled 0 0 430 561)"
@@ -137,9 +161,36 @@ calculating_at_density() {
   stop_program
 }
 
-# At 100 %, 150 % and 200 %; the last two in copies of the prefix whose screens are that dense.
+# The pictures of the window of PROGRAM, started afresh, named with PREFIX: at rest, with the key 5
+# lit under the pointer, and showing a result on two lines.
+#   window_pictures PROGRAM PREFIX
+window_pictures() {
+  start_program "$1" || return
+  settle
+  component_shot "$2-resting" window
+  drive input move 5
+  drive look 5 other "$shots/$2-resting.ppm" "$shots/$2-lit.ppm" >/dev/null ||
+    fail "the key 5 of $1 did not light up under the pointer"
+  component_shot "$2-lit" window
+  press C 2 +- / 3 =
+  settle
+  component_shot "$2-result" window
+  stop_program
+}
+# The program's pictures equal the peer's, drawn just before it on the same screen.
+same_pictures_as_peer() {
+  local look
+  window_pictures "$peer" peer
+  window_pictures "$program" own
+  for look in resting lit result; do
+    same_picture "peer-$look" "own-$look" ||
+      fail "the window $look differs from the other build's (see $shots/own-$look.ppm and peer-$look.ppm)"
+  done
+}
+
+# At each density; those above 100 % in copies of the prefix whose screens are that dense.
 zero_at_96=
-for screen_dpi in 96 144 192; do
+for screen_dpi in $densities; do
   if [ "$screen_dpi" = 96 ]; then
     calculating_at_density
   elif WINEPREFIX=$(wine_prefix_copy "$screen_dpi" "$work/prefix-$screen_dpi"); then
@@ -153,7 +204,7 @@ for screen_dpi in 96 144 192; do
   fi
 done
 screen_dpi=96
-shots=$root/build/e2e
+shots=$all_shots
 
 # Results too wide for one line break where the line is full and show whole on two lines; a typed
 # number longer than two lines shows its last two.
