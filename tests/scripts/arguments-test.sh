@@ -34,6 +34,7 @@ refuses 2 "scripts/soak: SEED must be a whole number, not '--x11'" scripts/soak 
 refuses 2 "scripts/run: unknown arguments '--frobnicate'" scripts/run --frobnicate
 refuses 2 "scripts/run: unknown arguments '--web now'" scripts/run --web now
 refuses 2 "scripts/run: unknown arguments '--x11 --web'" scripts/run --x11 --web
+refuses 2 "scripts/run: unknown arguments '--release --x11'" scripts/run --release --x11
 refuses 2 "scripts/release: unknown arguments 'a b'" scripts/release a b
 for script in test bootstrap check-tree draw-skin update-window-figures source-date \
   debian-source-list; do
@@ -43,8 +44,12 @@ done
 refuses 2 "scripts/wine-run: which program?" scripts/wine-run
 refuses 2 "scripts/wine-run: no such file: 'missing.exe'" scripts/wine-run missing.exe
 refuses 2 "scripts/wine-run: 'README.md' is not a Windows program" scripts/wine-run README.md
-refuses 2 "is a 32-bit Windows program; only 64-bit ones run here" \
-  scripts/wine-run build/win32/tools/calc-keys/calc-keys.exe
+# A Windows program for ARM64: the release's calc-keys.exe with its header's machine changed.
+arm64=$work/arm64.exe
+cp build/win32/tools/calc-keys/calc-keys.exe "$arm64"
+header=$(od -An -t u4 -j 60 -N 4 "$arm64" | tr -d ' ')
+printf '\x64\xaa' | dd of="$arm64" bs=1 seek=$((header + 4)) conv=notrunc status=none
+refuses 2 "is a Windows program for another processor; only x86 ones run here" scripts/wine-run "$arm64"
 refuses 1 "is a windowed program and there is no X display here" \
   scripts/wine-run build/win64/platform/win32/Liczmanek.exe
 

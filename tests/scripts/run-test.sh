@@ -5,6 +5,8 @@
 #   that it started;
 # - scripts/run on a display (a private one here): the window comes up, a click on its close button
 #   ends it, and scripts/run returns with the program's exit code, 0;
+# - scripts/run --release, the 32-bit release, the same two ways (build/release-screenshot.png),
+#   saying which way this machine runs it, natively or through qemu-i386;
 # - scripts/run --x11, the desktop's own program, the same two ways (build/x11-screenshot.png),
 #   making no Wine prefix;
 # - scripts/run --web with no display: status 0, a new build/web-screenshot.png with the window in
@@ -90,6 +92,15 @@ without_display() {
 echo "== scripts/run without a display, twice"
 without_display first screenshot.png
 without_display second screenshot.png
+echo "== scripts/run --release without a display"
+without_display only release-screenshot.png --release
+source "$root/scripts/wine.sh"
+if [ "$(wine_i386_way)" = native ]; then
+  way="run: the 32-bit release runs natively, under Wine's 32-bit side"
+else
+  way="run: this kernel runs no 32-bit code: the 32-bit release runs under Wine's 32-bit side through qemu-i386"
+fi
+grep -q -x -F "$way" "$work/out" || fail "scripts/run --release did not say '$way': $(cat "$work/out")"
 echo "== scripts/run --x11 without a display, with no Wine prefix made for it"
 WINEPREFIX=$work/no-prefix without_display only x11-screenshot.png --x11
 [ ! -e "$work/no-prefix" ] || fail "scripts/run --x11 without a display made a Wine prefix"
@@ -149,6 +160,9 @@ on_display() {
 }
 echo "== scripts/run on a display, ended by the close button"
 on_display
+wine_stop
+echo "== scripts/run --release on a display, ended by the close button"
+on_display --release
 wine_stop
 echo "== scripts/run --x11 on a display, ended by the close button"
 on_display --x11
