@@ -266,6 +266,8 @@ stop_program
 start_program "$program"
 scenario=chrome
 check_round_button_hover zamknij close-resting
+round_button minimalizuj minimise-resting
+check_round_button_hover minimalizuj minimise-resting
 check_drag
 # Minimising through the round button, and restoring: the window comes back where it was.
 before="$X $Y"
