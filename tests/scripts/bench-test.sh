@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/bench --brief: every part of the benchmark command runs, each measurement only briefly,
-# and ends with its tables; the figures are not judged here (benchmarks judge no times).
+# and ends with its tables, the release's start-up beside the 64-bit build's; the figures are not
+# judged here (benchmarks judge no times).
 set -u
 source "$(dirname "$0")/check.sh"
 
@@ -15,6 +16,43 @@ for table in "== reading long texts" "== decoding a skin-sized item" "== page we
   "== size of the release Liczmanek.exe" "== a hover change after the first" \
   "== the X11 program: start-up"; do
   grep -q "^$table" "$work/out" || fail "scripts/bench --brief printed no table '$table'"
+done
+
+# Both start-up tables give the 64-bit build's rows and then the release's, each against its own
+# floor, and the command says which way the release's 32-bit code ran, the way this machine takes.
+way=$(source "$root/scripts/wine.sh" && wine_i386_way)
+said=unknown
+case "$way" in
+  native) said="natively," ;;
+  emulated) said="emulated by qemu-i386," ;;
+  *) fail "wine_i386_way printed '$way'" ;;
+esac
+grep -q "^== the release ran $said" "$work/out" ||
+  fail "scripts/bench --brief did not say that the release ran $way"
+number='[0-9]+\.[0-9]+'
+for table in "== start-up, from process start" "== start-up and peak working set at 192 dpi"; do
+  sed -n "/^$table/,/^\$/p" "$work/out" >"$work/table"
+  for build in "the 64-bit build (x86-64)" "the release (i686)"; do
+    sed -n "/^$build/,/^Liczmanek.exe/p" "$work/table" | tail -n +2 >"$work/$build"
+    grep -Eq "^floor: an empty window +$number +1\.00 +$number +\+0\.00$" "$work/$build" ||
+      fail "the table '$table' has no floor of its own for $build"
+    grep -Eq "^Liczmanek.exe +$number +$number +$number +[-+]$number$" "$work/$build" ||
+      fail "the table '$table' has no row of Liczmanek.exe for $build"
+  done
+  # Two builds' medians, to a tenth of a millisecond and ten kilobytes, never all agree.
+  ! cmp -s "$work/the 64-bit build (x86-64)" "$work/the release (i686)" ||
+    fail "the table '$table' gives the 64-bit build's rows as the release's"
+done
+# The command names the files it times: the release's are the 32-bit build's.
+for program in '0: "build/win64/tests/bench/floor-window.exe"' \
+  '2: "build/win64/platform/win32/Liczmanek.exe"' '3: "build/win32/tests/bench/floor-window.exe"' \
+  '5: "build/win32/platform/win32/Liczmanek.exe"'; do
+  grep -qxF "   $program" "$work/out" || fail "scripts/bench --brief did not time $program"
+done
+# Each run alternates the six programs, the 64-bit build's three and the release's, two rounds.
+for runs in startup.txt startup-192.txt; do
+  [ "$(cut -d' ' -f1 "$root/build/bench/$runs" | sort | uniq -c | tr -s ' ')" = \
+    "$(printf ' 2 %s\n' 0 1 2 3 4 5)" ] || fail "build/bench/$runs has not two runs of each program"
 done
 
 finish bench
