@@ -22,7 +22,8 @@ wine_i386_find() {
   if [ ! -x "$wine_i386_loader" ]; then
     echo "wine: Wine's 32-bit side ($wine_i386_loader, Debian's wine32:i386) is not installed" >&2
     return 1
-  elif "$wine_i386_loader" --version >/dev/null 2>&1; then
+  # In a group, so that the shell's own word of the probe killed by a signal is silenced too.
+  elif { "$wine_i386_loader" --version; } >/dev/null 2>&1; then
     wine_i386_found=native
   else
     wine_i386_found=emulated
