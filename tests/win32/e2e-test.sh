@@ -168,8 +168,9 @@ window_pictures() {
   start_program "$1" || return
   settle
   component_shot "$2-resting" window
+  component_shot "$2-key-resting" 5
   drive input move 5
-  drive look 5 other "$shots/$2-resting.ppm" "$shots/$2-lit.ppm" >/dev/null ||
+  drive look 5 other "$shots/$2-key-resting.ppm" "$shots/$2-key-lit.ppm" >/dev/null ||
     fail "the key 5 of $1 did not light up under the pointer"
   component_shot "$2-lit" window
   press C 2 +- / 3 =
