@@ -34,10 +34,12 @@ wine_i386_way() {
 }
 
 # Wine's own environment: no Mono or Gecko offers (a caller may add overrides of its own), no
-# debugging noise, and a Polish locale for Wine alone, since the program is made for a Polish
-# Windows, whose 8-bit texts are in code page 1250 (this machine's C library may have no Polish
-# locale of its own). The 64-bit build's store tests depend on it: the store compares item names
-# with CompareStringA in the user's locale, which folds "ż" and "Ż" only in a Polish one.
+# debugger started for a program that crashes (it ends at once; under qemu, Wine's debugger hangs
+# as it attaches, and the test with it), no debugging noise, and a Polish locale for Wine alone,
+# since the program is made for a Polish Windows, whose 8-bit texts are in code page 1250 (this
+# machine's C library may have no Polish locale of its own). The 64-bit build's store tests depend
+# on it: the store compares item names with CompareStringA in the user's locale, which folds "ż"
+# and "Ż" only in a Polish one.
 # Where the kernel runs no 32-bit code, Wine runs in namespaces of its own in which qemu runs
 # every 32-bit program that any Wine process starts (tools/i386-emulation).
 wine_env() {
@@ -53,7 +55,7 @@ wine_env() {
     fi
   fi
   "${runner[@]}" env WINEPREFIX="${WINEPREFIX:-$wine_home/build/wine-prefix}" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" LC_ALL=pl_PL.UTF-8 "$@"
+    WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" LC_ALL=pl_PL.UTF-8 "$@"
 }
 
 wine_prefix() {
