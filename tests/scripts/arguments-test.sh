@@ -31,6 +31,11 @@ refuses 2 "scripts/fuzz: unknown arguments '10 20'" scripts/fuzz 10 20
 refuses 2 "scripts/soak: EVENTS must be a whole number above 0, not 'abc'" scripts/soak abc
 refuses 2 "scripts/soak: SEED must be a whole number, not 'x'" scripts/soak 10 x
 refuses 2 "scripts/soak: SEED must be a whole number, not '--x11'" scripts/soak 10 --x11
+refuses 2 "scripts/soak: takes one of --x11 and --release, not '--release --x11'" scripts/soak --release --x11
+refuses 2 "scripts/soak: takes one of --x11 and --release, not '--x11 --release'" scripts/soak --x11 --release
+refuses 2 "scripts/soak: EVENTS must be a whole number above 0, not '0'" scripts/soak --release 0
+refuses 2 "scripts/soak: SEED must be a whole number, not '--release'" scripts/soak 10 --release
+refuses 2 "scripts/soak: unknown arguments '10 2 3'" scripts/soak --release 10 2 3
 refuses 2 "scripts/run: unknown arguments '--frobnicate'" scripts/run --frobnicate
 refuses 2 "scripts/run: unknown arguments '--web now'" scripts/run --web now
 refuses 2 "scripts/run: unknown arguments '--x11 --web'" scripts/run --x11 --web
