@@ -4,6 +4,7 @@
 # 32-bit side (Debian's wine32) runs 32-bit programs: natively where the kernel runs 32-bit code,
 # else every Wine command runs where qemu-i386 runs them (wine_i386_way).
 #   wine_i386_way        prints how 32-bit Windows programs run here: "native" or "emulated"
+#   wine_i386_way_said   the same as a sentence for the user, of the release
 #   wine_prefix          makes the prefix when it is missing and prints its path
 #   wine_run PROGRAM...  runs a Windows program (or a Wine tool) in the prefix
 #   wine_prefix_copy DPI COPY  makes COPY a copy of the prefix whose screens have DPI dots per
@@ -31,6 +32,15 @@ wine_i386_find() {
 }
 wine_i386_way() {
   wine_i386_find && echo "$wine_i386_found"
+}
+# The same said to a user, of the release.
+wine_i386_way_said() {
+  wine_i386_find || return 1
+  if [ "$wine_i386_found" = native ]; then
+    echo "the 32-bit release runs natively, under Wine's 32-bit side"
+  else
+    echo "this kernel runs no 32-bit code: the 32-bit release runs under Wine's 32-bit side through qemu-i386"
+  fi
 }
 
 # Wine's own environment: no Mono or Gecko offers (a caller may add overrides of its own), no

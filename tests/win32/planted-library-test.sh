@@ -30,11 +30,9 @@ drive look 9 other "$shots/resting.ppm" "$shots/lit.ppm" || fail "the key under 
 # Which uxtheme.dll the program has loaded, as Windows tells it. Under qemu-i386 Wine cannot read
 # an emulated program's memory (ERROR_NOACCESS), which that needs: there the files that the
 # program's process has mapped tell it, Wine's own DLL or the planted one.
-source "$root/scripts/wine.sh"
-if [ "$(od -An -t u2 -j $(($(od -An -t u4 -j 60 -N 4 "$program") + 4)) -N 2 "$program" | tr -d ' ')" = 332 ] &&
-  [ "$(wine_i386_way)" = emulated ]; then
-  process=$(pgrep -f 'qemu-i386-static .*downloads.Liczmanek\.exe' | head -n 1)
-  loaded=$(grep -o '/[^ ]*/uxtheme\.dll$' "/proc/${process:-0}/maps" 2>/dev/null | sort -u)
+process=$(pgrep -f "qemu-i386-static .*$(basename "$work").downloads.Liczmanek\.exe" | head -n 1)
+if [ -n "$process" ]; then
+  loaded=$(grep -o '/[^ ]*/uxtheme\.dll$' "/proc/$process/maps" 2>/dev/null | sort -u)
   [[ $loaded == /usr/lib/i386-linux-gnu/wine/*/uxtheme.dll ]] ||
     fail "the program's process has mapped '${loaded:-no uxtheme.dll}', not Wine's own uxtheme.dll"
 else
