@@ -99,7 +99,8 @@ constexpr Colour kDisplayFrame{110, 64, 30};
 constexpr Colour kDisplayPatch{252, 250, 236};
 constexpr Colour kTray{214, 146, 72};
 constexpr Colour kTrayRim{176, 110, 48};
-constexpr Colour kLogoInk{92, 50, 20};
+// The address is small type: as dark as it needs to be for 4.5 : 1 on the tray, in the same hue.
+constexpr Colour kLogoInk{85, 46, 18};
 
 // The outline's width, drawn inside the shape's hard edge.
 constexpr double kOutlineWidth = 3.5;
