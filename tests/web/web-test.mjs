@@ -5,8 +5,9 @@
 // the cut-out, how the display lays out long numbers, a small screen, the screen's density (the
 // tables again at device scales 2 and 3, the canvas drawn for the screen's pixels, a change of
 // density while it runs), a tablet, the first frame that the page paints while the module is held
-// back (the program's own first paint is the same) and taps made meanwhile, what a screen reader
-// finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
+// back (the program's own first paint is the same) and taps made meanwhile, no layout shift from it
+// to the program's at every size, phones and tablets turned again and again while it loads and
+// after, what a screen reader finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
 // refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
@@ -813,6 +814,112 @@ async function tapsWhileLoading() {
   });
 }
 
+// ---- phones and tablets (Chromium checks: they rely on its mobile emulation, where content that
+// overflows the screen widens the layout viewport and zooms the page out) ----
+const PHONE = { isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+const PORTRAIT = { width: 390, height: 844 };
+const LANDSCAPE = { width: 844, height: 390 };
+// The page on a touch screen of that size: unzoomed, its layout viewport the screen, nothing wider or
+// taller than it, and the window and the keys' layer filling it with a margin, keeping the window's
+// proportions, in the middle.
+async function fitted(page, screen, when) {
+  await frame(page);
+  const seen = await page.evaluate(() => {
+    const root = document.documentElement;
+    const rect = (id) => {
+      const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
+      return { x, y, width, height };
+    };
+    return { scale: visualViewport.scale, layout: [innerWidth, innerHeight, root.clientWidth, root.clientHeight],
+             content: [root.scrollWidth, root.scrollHeight], window: rect('window'), parts: rect('parts') };
+  });
+  const { width, height } = screen;
+  check(seen.scale === 1, `${when}: the page is zoomed to ${seen.scale}`);
+  check(seen.layout.join() === [width, height, width, height].join(),
+        `${when}: the layout viewport is ${seen.layout.join()} (inner, then the root's), not ${width} x ${height}`);
+  check(seen.content[0] <= width && seen.content[1] <= height,
+        `${when}: the page's content is ${seen.content.join(' x ')}, beyond the ${width} x ${height} screen`);
+  const fit = Math.min((width - 32) / 430, (height - 32) / 561);
+  const near = (a, e) => Math.abs(a - e) <= 1;
+  for (const [name, b] of [['the window', seen.window], ["the keys' layer", seen.parts]]) {
+    check(near(b.width, 430 * fit) && near(b.height, 561 * fit) &&
+          near(b.x, (width - b.width) / 2) && near(b.y, (height - b.height) / 2),
+          `${when}: ${name} is ${JSON.stringify(b)} on a ${width} x ${height} screen`);
+  }
+}
+// A phone (either way up at first) or a tablet turned again and again, while the page loads and
+// after: each time the page is as a fresh one at that size; then the keys are in place and taps work.
+const TABLET = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const TURNS = [
+  ['phone', PHONE, PORTRAIT, LANDSCAPE], ['phone', PHONE, LANDSCAPE, PORTRAIT],
+  ['tablet', TABLET, { width: 1024, height: 1366 }, { width: 1366, height: 1024 }],
+];
+async function turns() {
+  for (const [device, options, first, other] of TURNS) {
+    const turn = async (page, screens, when) => {
+      for (const [i, screen] of screens.entries()) {
+        await page.setViewportSize(screen);
+        await fitted(page, screen, `${device} ${when}, turn ${i + 1} to ${screen.width} x ${screen.height}`);
+      }
+    };
+    await whileLoading({ ...options, viewport: first }, async (page) => {
+      await fitted(page, first, `${device} loading at ${first.width} x ${first.height}`);
+      await turn(page, [other, first, other], 'loading');
+      return async () => {
+        await fitted(page, other, `${device} loaded after the turns`);
+        await turn(page, [first, other, first], 'loaded');
+        await partsInPlace(page, `${device} turned back to ${first.width} x ${first.height}`);
+        await press(page, ['C', '1', '2', '+', '3', '='], tap);
+        check(await display(page) === '15', `${device}: after the turns taps on 1 2 + 3 = show '${await display(page)}'`);
+      };
+    });
+  }
+}
+// From the first frame to the program's first paint nothing moves, at every size the tests use:
+// the window stands where it stood, and the layout shifts that Chromium itself records add up to 0.
+// All of them: nothing is pressed meanwhile, and in the mobile emulation Chromium marks every shift
+// as one after input.
+const SIZES = [
+  ['desktop', {}], ['desktop at device scale 2', { deviceScaleFactor: 2 }],
+  ['desktop at device scale 3', { deviceScaleFactor: 3 }],
+  ['small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }],
+  ['tablet', { viewport: { width: 1024, height: 768 }, hasTouch: true }],
+  ['tablet at device scale 2', { ...TABLET, viewport: { width: 1024, height: 1366 } }],
+  ['phone', { ...PHONE, viewport: PORTRAIT }], ['phone turned', { ...PHONE, viewport: LANDSCAPE }],
+];
+async function noShifts() {
+  const standing = (page) => page.evaluate(() => {
+    const { x, y, width, height } = document.getElementById('window').getBoundingClientRect();
+    return [x, y, width, height].join();
+  });
+  for (const [name, options] of SIZES) {
+    await whileLoading(options, async (page) => {
+      const early = await standing(page);
+      return async () => {
+        // Until the program draws at the density of its place, the page is still starting.
+        await page.waitForFunction(() => {
+          const canvas = document.getElementById('window');
+          return Math.abs(canvas.width - canvas.getBoundingClientRect().width * devicePixelRatio) < 1;
+        }, null, { timeout: WAIT });
+        await frame(page);
+        const own = await standing(page);
+        check(early === own, `${name}: the first frame stands at ${early}, the program's at ${own}`);
+        const shifts = await page.evaluate(() => new Promise((done) => {
+          const entries = [];
+          const observer = new PerformanceObserver((list) => entries.push(...list.getEntries()));
+          observer.observe({ type: 'layout-shift', buffered: true });
+          requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+            entries.push(...observer.takeRecords());
+            observer.disconnect();
+            done(entries.map((entry) => [entry.value, entry.sources.map((source) => source.node?.id).join('+')]));
+          }, 0)));
+        }));
+        const total = shifts.reduce((sum, [value]) => sum + value, 0);
+        check(total === 0, `${name}: the layout shifts add up to ${total} (${JSON.stringify(shifts)})`);
+      };
+    });
+  }
+}
 // ---- the run ----
 const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
 const server = await serve(folder);
@@ -865,7 +972,8 @@ try {
   await run('web link', {}, (page, context) => webLink(page, context, refused));
   await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
   await run('tablet', { viewport: { width: 1024, height: 768 }, hasTouch: true }, tablet);
-  for (const [name, work] of [['the first frame', firstFrames], ['taps while it loads', tapsWhileLoading]]) {
+  for (const [name, work] of [['the first frame', firstFrames], ['taps while it loads', tapsWhileLoading],
+                              ['no layout shift', noShifts], ['phones and tablets turning', turns]]) {
     scenario = name;
     const started = Date.now();
     await work().catch((error) => check(false, `stopped: ${error.stack}`));
