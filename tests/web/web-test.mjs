@@ -7,7 +7,7 @@
 // density while it runs), a tablet, the first frame that the page paints while the module is held
 // back (the program's own first paint is the same) and taps made meanwhile, no layout shift from it
 // to the program's at every size, phones and tablets turned again and again while it loads and
-// after, what a screen reader finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
+// after, the page's description, what a screen reader finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
 // refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
@@ -920,6 +920,13 @@ async function noShifts() {
     });
   }
 }
+// What a search engine shows of the page beside its title: a short description in Polish.
+async function described(page) {
+  const text = await page.evaluate(() => document.querySelector('meta[name=description]')?.content ?? null);
+  check(/kalkulator dla dzieci/.test(text ?? '') && text.length <= 160,
+        `the page's description is ${JSON.stringify(text)}`);
+}
+
 // ---- the run ----
 const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
 const server = await serve(folder);
@@ -972,6 +979,7 @@ try {
   await run('web link', {}, (page, context) => webLink(page, context, refused));
   await run('small screen', { viewport: { width: 320, height: 420 }, hasTouch: true }, smallScreen);
   await run('tablet', { viewport: { width: 1024, height: 768 }, hasTouch: true }, tablet);
+  await run('description', {}, described);
   for (const [name, work] of [['the first frame', firstFrames], ['taps while it loads', tapsWhileLoading],
                               ['no layout shift', noShifts], ['phones and tablets turning', turns]]) {
     scenario = name;
