@@ -86,10 +86,14 @@ int TFreeTypeFace::LineHeight(const TFontSpec& font) {
   return Pixels(metrics.ascender - metrics.descender);
 }
 
+int TFreeTypeFace::Ascent(const TFontSpec& font) {
+  return Pixels(faces_->Sized(font)->size->metrics.ascender);
+}
+
 void TFreeTypeFace::Cover(const std::string& text, int x, int y, const TFontSpec& font,
                           const std::function<void(int x, int y, std::uint8_t coverage)>& cover) {
+  const int baseline = y + Ascent(font);
   FT_Face face = faces_->Sized(font);
-  const int baseline = y + Pixels(face->size->metrics.ascender);
   FT_Pos pen = static_cast<FT_Pos>(x) << 6;
   for (const char c : text) {
     const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint1250(static_cast<unsigned char>(c)));

@@ -19,6 +19,7 @@ class TFreeTypeFace : public TTextFace {
 
   int Width(const std::string& text, const TFontSpec& font) override;
   int LineHeight(const TFontSpec& font) override;
+  int Ascent(const TFontSpec& font) override;
   void Cover(const std::string& text, int x, int y, const TFontSpec& font,
              const std::function<void(int x, int y, std::uint8_t coverage)>& cover) override;
 
