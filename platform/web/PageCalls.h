@@ -38,8 +38,8 @@ int canvas_has_picture(double key);
 // bytes red, green, blue and alpha).
 void canvas_keep_picture(double key, const std::uint32_t* imageData, int width, int height);
 void canvas_draw_picture(double key, int x, int y);
-void canvas_text(const char* text, int x, int y, const char* face, int height, int bold,
+// The text in the page's own font at `height` pixels: its `count` characters, each with its origin
+// at places[i] on the baseline.
+void canvas_text(const char* text, const int* places, int count, int baseline, int height, int bold,
                  std::uint32_t colour);
-int canvas_text_width(const char* text, const char* face, int height, int bold);
-int canvas_line_height(const char* face, int height, int bold);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CodePage1250.h"
+#include "platform/web/LetterFigures.h"
 #include "platform/web/PageCalls.h"
 #include "ui/Bitmap.h"
 
@@ -49,15 +50,17 @@ void TWebCanvas::FillRect(const TRect& rect, TRgb colour) {
   }
 }
 
+// Each letter where the font's figures put it: the browser's own advances and rounding play no
+// part.
 void TWebCanvas::DrawText(const std::string& text, int x, int y, const TFontSpec& font,
                           TRgb colour) {
-  canvas_text(Utf8Of1250(text).c_str(), x, y, font.Name.c_str(), font.Height, font.Bold, colour);
+  const std::vector<int> places = LetterPlaces(text, x, font);
+  canvas_text(Utf8Of1250(text).c_str(), places.data(), static_cast<int>(places.size()),
+              y + LetterAscent(font), font.Height, font.Bold, colour);
 }
 
 int TWebCanvas::TextWidth(const std::string& text, const TFontSpec& font) {
-  return canvas_text_width(Utf8Of1250(text).c_str(), font.Name.c_str(), font.Height, font.Bold);
+  return LetterTextWidth(text, font);
 }
 
-int TWebCanvas::LineHeight(const TFontSpec& font) {
-  return canvas_line_height(font.Name.c_str(), font.Height, font.Bold);
-}
+int TWebCanvas::LineHeight(const TFontSpec& font) { return LetterLineHeight(font); }

@@ -1,6 +1,6 @@
 // A canvas on the page's <canvas> element, drawn through the browser's own 2D context: pictures
 // kept by the page once and drawn from there, fills (the flat buttons' plain frames among them),
-// and text in the browser's fonts, measured by the browser so that labels wrap as they are drawn.
+// and text in the page's own font, measured and placed letter by letter from the font's figures.
 // The key colour is drawn transparent, so no pixel of it ever shows on the page.
 #pragma once
 

@@ -38,15 +38,9 @@ mergeInto(LibraryManager.library, {
                            width, height));
   },
   canvas_draw_picture: function (key, x, y) { Module['page'].canvas.drawPicture(key, x, y); },
-  canvas_text: function (text, x, y, face, height, bold, colour) {
-    Module['page'].canvas.text(UTF8ToString(text), x, y, UTF8ToString(face), height, bold !== 0,
-                               colour);
-  },
-  canvas_text_width: function (text, face, height, bold) {
-    return Module['page'].canvas.textWidth(UTF8ToString(text), UTF8ToString(face), height,
-                                           bold !== 0);
-  },
-  canvas_line_height: function (face, height, bold) {
-    return Module['page'].canvas.lineHeight(UTF8ToString(face), height, bold !== 0);
+  canvas_text: function (text, places, count, baseline, height, bold, colour) {
+    Module['page'].canvas.text(UTF8ToString(text),
+                               Array.from(HEAP32.subarray(places >> 2, (places >> 2) + count)),
+                               baseline, height, bold !== 0, colour);
   },
 });

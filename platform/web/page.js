@@ -33,28 +33,17 @@
   // ---- the canvas that the program paints on (WebCanvas.cpp) ----
   const pictures = new Map();  // kept pictures by their key, oldest first
   const KEPT_PICTURES = 16;
-  const fonts = new Map();     // font text -> its ascent and line height
 
   function colourText(colour) {
     return '#' + (colour & 0xFFFFFF).toString(16).padStart(6, '0');
   }
-  // The face the window asks for, then DejaVu Sans (which stands in for Verdana where there is none).
-  function fontText(face, height, bold) {
-    return (bold ? 'bold ' : '') + height + 'px ' + JSON.stringify(face) + ', "DejaVu Sans", sans-serif';
-  }
-  function useFont(face, height, bold) {
-    const font = fontText(face, height, bold);
-    context.font = font;
-    let metrics = fonts.get(font);
-    if (metrics === undefined) {
-      const measured = context.measureText('0');
-      metrics = {
-        ascent: Math.round(measured.fontBoundingBoxAscent),
-        lineHeight: Math.round(measured.fontBoundingBoxAscent + measured.fontBoundingBoxDescent),
-      };
-      fonts.set(font, metrics);
-    }
-    return metrics;
+  // The page's own font (index.html declares its two cuts), DejaVu Sans subset: the program places
+  // every letter from the font's figures, so the browser's fonts and measuring change nothing.
+  // Should the font not come (offline on a first visit), the same letters stand in the same places
+  // in the browser's DejaVu Sans or its sans-serif.
+  const FAMILY = 'Rachmistrzyk DejaVu Sans';
+  function fontText(height, bold) {
+    return (bold ? 'bold ' : '') + height + 'px "' + FAMILY + '", "DejaVu Sans", sans-serif';
   }
 
   const canvas = {
@@ -87,18 +76,27 @@
       context.clearRect(x, y, picture.width, picture.height);
       context.drawImage(picture, x, y);
     },
-    text(text, x, y, face, height, bold, colour) {
-      const metrics = useFont(face, height, bold);
+    // Each letter at its own place on the baseline.
+    text(text, places, baseline, height, bold, colour) {
+      context.font = fontText(height, bold);
       context.fillStyle = colourText(colour);
       context.textBaseline = 'alphabetic';
-      context.fillText(text, x, y + metrics.ascent);
+      [...text].forEach((letter, i) => context.fillText(letter, places[i], baseline));
     },
-    textWidth(text, face, height, bold) {
-      useFont(face, height, bold);
-      return Math.round(context.measureText(text).width);
-    },
-    lineHeight(face, height, bold) { return useFont(face, height, bold).lineHeight; },
   };
+
+  // ---- the font, which the first frame and the program wait for, a few seconds at most ----
+  const FONT_WAIT = 3000;
+  const fontsLoaded = Promise.all(['normal', 'bold'].map((weight) =>
+    document.fonts.load(weight + ' 16px "' + FAMILY + '"'))).then(() => true, () => false);
+  const fontsReady = new Promise((done) => {
+    setTimeout(done, FONT_WAIT);
+    fontsLoaded.then(done);
+  });
+  // A font that comes after the program has painted is drawn at once.
+  fontsLoaded.then((loaded) => {
+    if (loaded && page.painted) page.invalidate();
+  });
 
   // The first painted frame of the calculator, whoever painted it.
   function shown() {
@@ -121,19 +119,15 @@
 
   // ---- the program's first frame, before the module has arrived ----
   // The build ran the program once and kept its first frame in the page (index.html): the
-  // window's size, the canvas calls of its first paint, the text measurements that placed its
-  // texts, and its pictures as PNG files of the very pixels that it handed to the canvas, which
-  // the page preloads. Untagged, they are sRGB as the canvas is, and each pixel is opaque or
-  // transparent: drawn, they are those pixels. The page makes the same calls; kept under the
-  // program's own keys, the pictures are not handed over again.
+  // window's size, the canvas calls of its first paint (its letters placed by the font's figures,
+  // the same in every browser), and its pictures as PNG files of the very pixels that it handed to
+  // the canvas, which the page preloads. Untagged, they are sRGB as the canvas is, and each pixel
+  // is opaque or transparent: drawn, they are those pixels. The page makes the same calls, once the
+  // font is there; kept under the program's own keys, the pictures are not handed over again.
   const firstFrame = self.firstFrame ?? null;
-  // Where the browser measures the texts otherwise (other fonts), the program places them
-  // otherwise: then only the program paints. Measured while the pictures arrive.
-  const measuredAlike = firstFrame !== null && firstFrame.measured.every((measured) =>
-    canvas[measured[0]](...measured.slice(1, -1)) === measured[measured.length - 1]);
   // The frame was recorded at density 1: its size is the window's layout.
   if (firstFrame !== null) layout = { width: firstFrame.width, height: firstFrame.height };
-  function paintFirstFrame(images) {
+  function paintFirstFrame([images]) {
     if (program !== null || page.painted) return;  // the module came first
     firstFrame.pictures.forEach(({ key }, i) => pictures.set(key, images[i]));
     element.width = layout.width;
@@ -144,12 +138,12 @@
     page.firstFramePainted = true;
     shown();
   }
-  if (measuredAlike) {
-    Promise.all(firstFrame.pictures.map(({ file }) => {
+  if (firstFrame !== null) {
+    Promise.all([Promise.all(firstFrame.pictures.map(({ file }) => {
       const image = new Image();
       image.src = file;
       return image.decode().then(() => image);
-    }))
+    })), fontsReady])
       // Without its pictures (offline on a first visit, say) only the program paints.
       .then(paintFirstFrame, () => {});
   }
@@ -487,7 +481,7 @@
       // a frame at 1, until the program's first size has told the page the window's layout.
       densityWanted = layout === null ? 1 : densityWanted;
       density = densityWanted;
-      return Promise.all([module, density > 1 ? picturesApart() : null]);
+      return Promise.all([module, density > 1 ? picturesApart() : null, fontsReady]);
     }).then(([module]) => {
       program = module;
       if (program._web_start() !== 0) {

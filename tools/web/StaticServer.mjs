@@ -11,6 +11,7 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.woff2': 'font/woff2',
 };
 
 // Serves `folder` on a free port of 127.0.0.1 (or `port`), and beside it the pages of `extra`, a

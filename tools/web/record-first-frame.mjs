@@ -1,7 +1,7 @@
 // record-first-frame: runs the built page once in Debian's chromium, at device scale 1, and keeps
 // the program's first frame for the page to paint before the module has arrived: the window's
-// size, the canvas calls of the program's first paint and the text measurements that they
-// depended on, and the frame's pictures as PNG files of the very pixels that the program handed
+// size, the canvas calls of the program's first paint (its letters placed by the font's figures,
+// the same in every browser), and the frame's pictures as PNG files of the very pixels that the program handed
 // to the canvas, with no colour-space chunk, so that a browser decodes them unchanged. It writes
 // the page, index.html, from its template: the frame in place of the comment that marks it, the
 // pictures preloaded, and the page's script in the page rather than fetched after it. The
@@ -38,15 +38,14 @@ const pageWith = (frame) =>
 
 // Watches the page's canvas calls from the program's first paint to its end.
 function watchFirstPaint() {
-  const seen = { width: 0, height: 0, calls: [], measured: [], pictures: {} };
+  const seen = { width: 0, height: 0, calls: [], pictures: {} };
   let page;
   let state = 'before';
   const watch = (canvas, name, keep) => {
     const call = canvas[name];
     canvas[name] = (...values) => {
-      const result = call(...values);
-      if (state === 'painting') keep(values, result);
-      return result;
+      call(...values);
+      if (state === 'painting') keep(values);
     };
   };
   Object.defineProperty(window, 'rachmistrzyk', {
@@ -76,9 +75,6 @@ function watchFirstPaint() {
       };
       for (const name of ['clip', 'fill', 'clear', 'drawPicture', 'text']) {
         watch(canvas, name, (values) => seen.calls.push([name, ...values]));
-      }
-      for (const name of ['textWidth', 'lineHeight']) {
-        watch(canvas, name, (values, result) => seen.measured.push([name, ...values, result]));
       }
       watch(canvas, 'keepPicture', ([key, image]) => {
         let bytes = '';
@@ -143,8 +139,7 @@ try {
                   png(picture.width, picture.height, Buffer.from(picture.rgba, 'base64')));
     return { key, file };
   });
-  const measured = [...new Map(seen.measured.map((m) => [JSON.stringify(m), m])).values()];
-  const frame = { width: seen.width, height: seen.height, pictures, measured, calls: seen.calls };
+  const frame = { width: seen.width, height: seen.height, pictures, calls: seen.calls };
   const kept = `self.firstFrame = ${JSON.stringify(frame)};`;
   writeFileSync(join(folder, 'first-frame.js'),
                 `// The program's first frame, recorded from the built page by record-first-frame.\n${kept}\n`);
