@@ -9,19 +9,22 @@
 
 #include "app/EmbeddedResources.h"
 #include "calc/Keys.h"
+#include "platform/headless/TextRecorder.h"
 #include "platform/raster/Png.h"
 #include "platform/raster/RasterCanvas.h"
 
 THeadlessPlatform::THeadlessPlatform(std::istream& input, std::ostream& output,
                                      std::ostream& errors, TTextFace& face,
                                      std::optional<std::string> pictureFile, double scale,
-                                     std::optional<std::string> partsFile)
+                                     std::optional<std::string> partsFile,
+                                     std::optional<std::string> textsFile)
     : input_(input),
       output_(output),
       errors_(errors),
       face_(face),
       pictureFile_(std::move(pictureFile)),
       partsFile_(std::move(partsFile)),
+      textsFile_(std::move(textsFile)),
       scale_(scale) {}
 
 std::unique_ptr<TNativeWindow> THeadlessPlatform::CreateNativeWindow(const std::string&,
@@ -96,6 +99,8 @@ void THeadlessPlatform::WriteParts(const std::string& file) {
 
 int THeadlessPlatform::Run() {
   if (window_ == nullptr) return 1;
+  std::ofstream texts;
+  if (textsFile_) texts.open(*textsFile_, std::ios::binary);
   std::string token;
   while (!exitCode_ && input_ >> token) {
     const auto keys = KeysOfToken(token);
@@ -107,7 +112,14 @@ int THeadlessPlatform::Run() {
     }
     for (const Key key : *keys) Click(key);
     if (!window_->Destroyed()) output_ << window_->LiveText() << '\n';
+    if (textsFile_) {
+      TTextRecorder recorder(face_, texts);
+      if (!window_->Destroyed()) window_->Events().Paint(recorder);
+      texts << '\n';
+    }
   }
+  if (textsFile_ && !texts.flush())
+    throw std::runtime_error("cannot write the texts " + *textsFile_);
   // The pointer leaves, so that the picture shows no key lit under it.
   window_->Events().MouseLeave();
   if (pictureFile_) WritePicture(*pictureFile_);

@@ -13,6 +13,7 @@
 //   [x] density: --scale S, 1 unless given
 //   [x] message loop: reads key tokens until they end
 //   [x] screen readers: the parts written with --parts FILE; a key is clicked where its part is
+//   [x] texts: those drawn after each token written with --texts FILE, letter by letter
 // What it does not:
 //   [ ] system move and minimise: there is no screen
 //   [ ] double-click: every press is single
@@ -32,11 +33,14 @@
 class THeadlessPlatform : public TPlatform {
  public:
   // Tokens come from `input`, lines go to `output`, complaints to `errors`; with `pictureFile`,
-  // the window's picture is written there as PNG when the tokens end, and with `partsFile` its
-  // accessible parts. The screen has the density `scale` (1 for 96 dpi).
+  // the window's picture is written there as PNG when the tokens end, with `partsFile` its
+  // accessible parts, and with `textsFile` the texts that it draws after each token
+  // (TTextRecorder's lines, and an empty line after each token's). The screen has the density
+  // `scale` (1 for 96 dpi).
   THeadlessPlatform(std::istream& input, std::ostream& output, std::ostream& errors,
                     TTextFace& face, std::optional<std::string> pictureFile, double scale = 1.0,
-                    std::optional<std::string> partsFile = std::nullopt);
+                    std::optional<std::string> partsFile = std::nullopt,
+                    std::optional<std::string> textsFile = std::nullopt);
 
   std::unique_ptr<TNativeWindow> CreateNativeWindow(const std::string& className,
                                                     const std::string& caption,
@@ -69,6 +73,7 @@ class THeadlessPlatform : public TPlatform {
   TTextFace& face_;
   std::optional<std::string> pictureFile_;
   std::optional<std::string> partsFile_;
+  std::optional<std::string> textsFile_;
   double scale_;
   THeadlessWindow* window_ = nullptr;
   std::optional<int> exitCode_;

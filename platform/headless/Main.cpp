@@ -1,8 +1,8 @@
 // liczmanek-headless: the whole program in a shell that draws into memory. It reads key tokens
 // from standard input as the key tool does, clicks each key on the window, prints the display after
 // each token, and with --png FILE writes the window's picture when the tokens end, with --parts
-// FILE the parts a screen reader finds in it; with --scale S it draws the window for a screen of
-// that density (2 for 192 dpi).
+// FILE the parts a screen reader finds in it, with --texts FILE the texts it draws after each
+// token; with --scale S it draws the window for a screen of that density (2 for 192 dpi).
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -21,7 +21,8 @@ constexpr double LargestScale = 4.0;
 
 int Usage(const std::string& complaint) {
   std::cerr << "liczmanek-headless: " << complaint << '\n'
-            << "usage: liczmanek-headless [--scale S] [--png FILE] [--parts FILE] < KEY TOKENS\n"
+            << "usage: liczmanek-headless [--scale S] [--png FILE] [--parts FILE] [--texts FILE]"
+               " < KEY TOKENS\n"
             << "  S from 0.5 to 4, the screen's density over 96 dpi (1 unless given)\n";
   return 2;
 }
@@ -40,10 +41,11 @@ std::optional<double> ScaleOf(std::string_view text) {
 int main(int argc, char** argv) {
   std::optional<std::string> picture;
   std::optional<std::string> parts;
+  std::optional<std::string> texts;
   double scale = 1.0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option != "--png" && option != "--parts" && option != "--scale")
+    if (option != "--png" && option != "--parts" && option != "--texts" && option != "--scale")
       return Usage("unknown argument '" + option + "'");
     if (i + 1 == argc) return Usage(option + " needs a value");
     const std::string value = argv[++i];
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
       picture = value;
     } else if (option == "--parts") {
       parts = value;
+    } else if (option == "--texts") {
+      texts = value;
     } else if (const std::optional<double> given = ScaleOf(value)) {
       scale = *given;
     } else {
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
   }
   try {
     TFreeTypeFace face = DejaVuSansFace();
-    THeadlessPlatform platform(std::cin, std::cout, std::cerr, face, picture, scale, parts);
+    THeadlessPlatform platform(std::cin, std::cout, std::cerr, face, picture, scale, parts, texts);
     return RunProgram(platform);
   } catch (const std::exception& error) {
     std::cerr << "liczmanek-headless: " << error.what() << '\n';
