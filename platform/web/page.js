@@ -152,10 +152,19 @@
   let apart = null;
   let apartHanded = false;
   // The program has them once this settles; without them (offline on a first visit, say) it
-  // resamples the pictures for 1.
+  // resamples the pictures for 1. The service worker does not yet control a first visit, nor does
+  // it fetch them when installed (a page at 1 never draws them): the page keeps them in the
+  // worker's cache (sw.js names it) itself, so that they are there offline.
   function picturesApart() {
     apart = apart ?? fetch('grafika-2x.bin')
-      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((response) => {
+        if (!response.ok) return null;
+        if ('caches' in self) {
+          const kept = response.clone();
+          caches.open('rachmistrzyk').then((cache) => cache.put('grafika-2x.bin', kept)).catch(() => {});
+        }
+        return response.arrayBuffer();
+      })
       .then((bytes) => (bytes === null ? null : new Uint8Array(bytes)))
       .catch(() => null);
     return Promise.all([made, apart]).then(([module, bytes]) => {

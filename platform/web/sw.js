@@ -1,5 +1,7 @@
 // The service worker: the page's files from the network while there is one, each answer kept, and
 // from what was kept when there is none, so that the page works offline after its first visit.
+// The pictures for twice the density are not fetched here (a page at 1 never draws them): the page
+// that draws them keeps them in this cache itself.
 'use strict';
 const CACHE = 'rachmistrzyk';
 // The program's first frame names its pictures.

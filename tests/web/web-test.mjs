@@ -7,8 +7,9 @@
 // density while it runs), a tablet, the first frame that the page paints while the module is held
 // back (the program's own first paint is the same) and taps made meanwhile, no layout shift from it
 // to the program's at every size, phones and tablets turned again and again while it loads and
-// after, the page's description, what a screen reader finds and presses, and a reload with the server stopped. Nothing leaves the machine: every request outside the test's own server is
-// refused and recorded.
+// after, the page's description, what a screen reader finds and presses, and a reload with the
+// server stopped, at device scales 1 and 3. Nothing leaves the machine: every request outside the
+// test's own server is refused and recorded.
 //   node web-test.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -540,26 +541,44 @@ async function installable(page) {
   check(controlled, 'no service worker controls the page');
 }
 
-async function offline(browser) {
+// Offline after one visit at the device's scale: the page's files kept, the pictures for twice the
+// density among them only where they were drawn, and the reload with the server stopped draws what
+// the visit drew, pixel for pixel: above 1 from those pictures, not from the ones for 1 resampled.
+async function offline(browser, scale) {
   const server = await serve(folder);
-  const context = await browser.newContext({ viewport: VIEWPORT });
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: scale });
+  const fetched = [];
+  context.on('request', (request) => fetched.push(request.url()));
   const page = await open(context, server.url);
-  const cached = await page.evaluate(async (wait) => {
+  // Above 1, until the pictures for twice the density are kept too.
+  const kept = await page.evaluate(async ({ wait, twice }) => {
     await navigator.serviceWorker.ready;
     const deadline = Date.now() + wait;
     for (;;) {
-      const kept = await (await caches.open('rachmistrzyk')).keys();
-      if (kept.length >= 8 || Date.now() >= deadline) return kept.length;
-      await new Promise((done) => setTimeout(done, 50));
+      const urls = (await (await caches.open('rachmistrzyk')).keys()).map((request) => request.url);
+      const done = urls.length >= 8 && (!twice || urls.some((url) => url.endsWith('/grafika-2x.bin')));
+      if (done || Date.now() >= deadline) return urls;
+      await new Promise((wake) => setTimeout(wake, 50));
     }
-  }, WAIT);
-  check(cached >= 8, `the service worker kept ${cached} files, not the page's 8`);
+  }, { wait: WAIT, twice: scale > 1 });
+  check(kept.length >= 8, `at device scale ${scale} the service worker kept ${kept.length} files, not the page's 8`);
+  const twiceKept = kept.some((url) => url.endsWith('/grafika-2x.bin'));
+  const twiceFetched = fetched.filter((url) => url.endsWith('/grafika-2x.bin')).length;
+  check(twiceKept === scale > 1, `at device scale ${scale} the pictures for twice the density were ${twiceKept ? '' : 'not '}kept`);
+  check(twiceFetched === (scale > 1 ? 1 : 0),
+        `at device scale ${scale} the pictures for twice the density were fetched ${twiceFetched} times`);
   await installable(page);
+  await frame(page);
+  const online = await canvasNow(page);
   await server.close();
   await page.reload();
   await ready(page);
+  const offlineFrame = await canvasNow(page);
+  const differing = picturesDiffer(online, offlineFrame);
+  check(differing === 0, `at device scale ${scale} the canvas offline differs from the canvas online in ${differing} pixels`);
+  console.log(`web: offline at device scale ${scale}, ${differing} pixels differ from the canvas online`);
   await press(page, ['1', '2', '+', '3', '=']);
-  check(await display(page) === '15', `offline, 1 2 + 3 = shows '${await display(page)}'`);
+  check(await display(page) === '15', `offline at device scale ${scale}, 1 2 + 3 = shows '${await display(page)}'`);
   await context.close();
 }
 
@@ -727,6 +746,15 @@ async function canvasNow(page) {
     for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
     return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(), pixels: btoa(text) };
   });
+}
+// How many pixels of two canvases as they stood differ; all of them when their sizes differ.
+function picturesDiffer(one, other) {
+  if (one.width !== other.width || one.height !== other.height) return Math.max(one.width * one.height, other.width * other.height);
+  const a = Buffer.from(one.pixels, 'base64');
+  const b = Buffer.from(other.pixels, 'base64');
+  let differing = 0;
+  for (let at = 0; at < a.length; at += 4) differing += a.compare(b, at, at + 4, at, at + 4) !== 0;
+  return differing;
 }
 // A page whose module is held back until `work` has run on it: `work(page)` once the page has
 // painted the first frame, before the program has painted anything.
@@ -1006,9 +1034,10 @@ try {
     await run(`tables by touch at device scale ${scale}`, { deviceScaleFactor: scale, hasTouch: true },
               (page) => tables(page, sequences.filter((s) => s.length < 30).slice(0, 12), tapToken));
   }
-  scenario = 'offline';
-  await offline(browser);
-  console.log('web: offline');
+  for (const scale of [1, 3]) {
+    scenario = `offline at device scale ${scale}`;
+    await offline(browser, scale).catch((error) => check(false, `stopped: ${error.stack}`));
+  }
 } finally {
   await browser.close();
   await server.close();
