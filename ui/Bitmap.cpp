@@ -1,6 +1,7 @@
 // Reading Windows bitmap files, bounds-checked at every step.
 #include "ui/Bitmap.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,15 @@ TBitmap::TBitmap(int width, int height, std::vector<std::uint32_t> pixels)
   }
 }
 
+void TBitmap::SetCoverage(std::vector<std::uint8_t> coverage, std::vector<std::uint32_t> fringe) {
+  if (!coverage.empty() && coverage.size() != pixels_.size()) {
+    throw std::invalid_argument("a picture's coverage does not fill its size");
+  }
+  coverage_ = std::move(coverage);
+  fringe_ = std::move(fringe);
+  identity_.reset();
+}
+
 TBitmapSize TBitmap::SizeInStream(TStream& stream) {
   const std::uint64_t start = stream.Position();
   const THeaders headers = ReadHeaders(stream);
@@ -103,6 +113,8 @@ void TBitmap::LoadFromStream(TStream& stream) {
   width_ = width;
   height_ = static_cast<int>(rows);
   pixels_ = std::move(pixels);
+  coverage_.clear();
+  fringe_.clear();
   identity_.reset();
   stream.SetPosition(headers.Start + headers.PixelOffset +
                      static_cast<std::uint64_t>(headers.RowBytes * rows));
@@ -116,6 +128,9 @@ std::uint64_t TBitmap::Identity() const {
     hash = (hash ^ static_cast<std::uint32_t>(width_)) * Prime;
     hash = (hash ^ static_cast<std::uint32_t>(height_)) * Prime;
     for (const std::uint32_t pixel : pixels_) hash = (hash ^ pixel) * Prime;
+    // A picture without coverage hashes as it always did.
+    for (const std::uint8_t covered : coverage_) hash = (hash ^ covered) * Prime;
+    for (const std::uint32_t pixel : fringe_) hash = (hash ^ pixel) * Prime;
     identity_ = hash >> 11;
   }
   return *identity_;

@@ -45,15 +45,28 @@ class TBitmap {
                    static_cast<std::size_t>(x)];
   }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  // How much of each pixel the picture covers, where a resampler worked it out: 0 (all cut out)
+  // to 255 (all painted), below 128 where the pixel is the key colour and from 128 where it is
+  // not, so that a colour key and this plane cut the same pixels out. Empty where every pixel is
+  // all one or the other. A shell with an alpha channel draws it as the pixels' alpha; one with a
+  // colour key and a 1-bit shape has no use for it.
+  const std::vector<std::uint8_t>& Coverage() const { return coverage_; }
+  // The colours of the key colour's partly covered pixels (coverage 1 to 127), row by row, each
+  // the average of what it covers that is painted.
+  const std::vector<std::uint32_t>& Fringe() const { return fringe_; }
+  // Gives the picture its coverage (width × height values, or none) and its fringe's colours.
+  void SetCoverage(std::vector<std::uint8_t> coverage, std::vector<std::uint32_t> fringe);
   // What tells this picture from others, below 2^53 so that a double holds it exactly: the same
-  // for the same size and pixels, and otherwise different as far as a 64-bit hash tells. Worked
-  // out when first asked after the pixels change, then kept: a shell that keeps pictures by it
-  // looks at the pixels once, not at every paint.
+  // for the same size, pixels and coverage, and otherwise different as far as a 64-bit hash tells.
+  // Worked out when first asked after the pixels change, then kept: a shell that keeps pictures by
+  // it looks at the pixels once, not at every paint.
   std::uint64_t Identity() const;
 
  private:
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;              // rows from the top, each from the left
+  std::vector<std::uint8_t> coverage_;             // as pixels_, or empty
+  std::vector<std::uint32_t> fringe_;              // in the order of their pixels
   mutable std::optional<std::uint64_t> identity_;  // worked out from the pixels once asked
 };

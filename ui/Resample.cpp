@@ -1,21 +1,24 @@
-// The keyed area filter: each output pixel's covered area, column by column and row by row.
+// The keyed filters: the source pixels each output pixel takes, column by column and row by row,
+// and their mask-weighted average.
 #include "ui/Resample.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The source pixels that one output pixel covers along one axis, and how much of each.
+// The source pixels that one output pixel takes along one axis, and the weight of each.
 struct Span {
   int first = 0;
   std::vector<double> weights;  // of pixels first, first + 1, ...
 };
 
-// The spans of `outputs` pixels over `inputs`: output i covers [i, i + 1) × inputs / outputs.
-std::vector<Span> SpansOf(int inputs, int outputs) {
+// The area filter's spans of `outputs` pixels over `inputs`: output i covers
+// [i, i + 1) × inputs / outputs.
+std::vector<Span> AreaSpans(int inputs, int outputs) {
   std::vector<Span> spans(static_cast<std::size_t>(outputs));
   const double step = static_cast<double>(inputs) / outputs;
   for (int i = 0; i < outputs; ++i) {
@@ -31,47 +34,185 @@ std::vector<Span> SpansOf(int inputs, int outputs) {
   return spans;
 }
 
+// The Catmull-Rom kernel at a distance of t source pixels: 1 at 0, 0 at every other whole pixel,
+// slightly negative between 1 and 2, which keeps edges sharp.
+double CatmullRom(double t) {
+  t = std::abs(t);
+  if (t < 1) return (1.5 * t - 2.5) * t * t + 1;
+  if (t < 2) return ((-0.5 * t + 2.5) * t - 4) * t + 2;
+  return 0;
+}
+
+// The Catmull-Rom spans of `outputs` pixels over fewer `inputs`: output i's centre lies at
+// (i + 0.5) × inputs / outputs; beyond the picture's ends its edge pixels stand in.
+std::vector<Span> CatmullRomSpans(int inputs, int outputs) {
+  std::vector<Span> spans(static_cast<std::size_t>(outputs));
+  const double step = static_cast<double>(inputs) / outputs;
+  for (int i = 0; i < outputs; ++i) {
+    const double centre = (i + 0.5) * step - 0.5;
+    const int nearest = static_cast<int>(std::floor(centre));
+    Span& span = spans[static_cast<std::size_t>(i)];
+    span.first = std::clamp(nearest - 1, 0, inputs - 1);
+    const int last = std::clamp(nearest + 2, 0, inputs - 1);
+    span.weights.assign(static_cast<std::size_t>(last - span.first + 1), 0.0);
+    for (int pixel = nearest - 1; pixel <= nearest + 2; ++pixel) {
+      const int taken = std::clamp(pixel, 0, inputs - 1);
+      span.weights[static_cast<std::size_t>(taken - span.first)] += CatmullRom(centre - pixel);
+    }
+  }
+  return spans;
+}
+
 std::uint32_t Channel(TRgb colour, int shift) { return colour >> shift & 0xFF; }
+
+// What the spans take of the source at one output pixel: the weights of the key colour and of the
+// rest, and the rest's colours weighted.
+struct Taken {
+  double ground = 0;
+  double covered = 0;
+  double red = 0, green = 0, blue = 0;
+};
+
+Taken Take(const TBitmap& source, const Span& column, const Span& row, TRgb key) {
+  Taken taken;
+  for (std::size_t y = 0; y < row.weights.size(); ++y) {
+    for (std::size_t x = 0; x < column.weights.size(); ++x) {
+      const double weight = row.weights[y] * column.weights[x];
+      const TRgb pixel =
+          source.Pixel(column.first + static_cast<int>(x), row.first + static_cast<int>(y));
+      if (pixel == key) {
+        taken.ground += weight;
+        continue;
+      }
+      taken.covered += weight;
+      taken.red += weight * Channel(pixel, 16);
+      taken.green += weight * Channel(pixel, 8);
+      taken.blue += weight * Channel(pixel, 0);
+    }
+  }
+  return taken;
+}
+
+// The average of what is not the key colour, each channel within 0 to 255 (Catmull-Rom's negative
+// weights may overshoot), never the key colour itself.
+TRgb PaintedAverage(const Taken& taken, TRgb key) {
+  const auto mean = [&](double sum) {
+    return static_cast<std::uint32_t>(std::clamp<long>(std::lround(sum / taken.covered), 0, 255));
+  };
+  const TRgb colour = mean(taken.red) << 16 | mean(taken.green) << 8 | mean(taken.blue);
+  if (colour != key) return colour;
+  return Channel(key, 0) < 0xFF ? colour + 1 : colour - 1;
+}
+
+// Across first: each source row that the output rows take, filtered along it once and kept while
+// the output rows still take it (the spans of successive rows start in order), so that an output
+// pixel costs the taps of its column and its row, not their product.
+class TRowsAcross {
+ public:
+  TRowsAcross(const TBitmap& source, const std::vector<Span>& columns, TRgb key)
+      : source_(source), columns_(columns), key_(key) {}
+
+  // What `span` takes down the filtered rows at output column `column`.
+  Taken Down(const Span& span, std::size_t column) {
+    Keep(span);
+    Taken taken;
+    for (std::size_t y = 0; y < span.weights.size(); ++y) {
+      const Taken& across = rows_[static_cast<std::size_t>(span.first - first_) + y][column];
+      const double weight = span.weights[y];
+      taken.ground += weight * across.ground;
+      taken.covered += weight * across.covered;
+      taken.red += weight * across.red;
+      taken.green += weight * across.green;
+      taken.blue += weight * across.blue;
+    }
+    return taken;
+  }
+
+ private:
+  void Keep(const Span& span) {
+    const int last = span.first + static_cast<int>(span.weights.size()) - 1;
+    while (!rows_.empty() && first_ < span.first) {
+      rows_.erase(rows_.begin());
+      ++first_;
+    }
+    if (rows_.empty()) first_ = span.first;
+    while (first_ + static_cast<int>(rows_.size()) <= last) {
+      const int y = first_ + static_cast<int>(rows_.size());
+      std::vector<Taken> row;
+      row.reserve(columns_.size());
+      for (const Span& column : columns_)
+        row.push_back(Take(source_, column, Span{y, {1.0}}, key_));
+      rows_.push_back(std::move(row));
+    }
+  }
+
+  const TBitmap& source_;
+  const std::vector<Span>& columns_;
+  TRgb key_;
+  int first_ = 0;                         // the source row of rows_[0]
+  std::vector<std::vector<Taken>> rows_;  // filtered across, one Taken per output column
+};
+
+// The picture whose pixel (i, j) is what takeAt(i, j) takes, asked row by row.
+template <typename TakeAt>
+TBitmap Resample(int width, int height, TRgb key, TakeAt takeAt) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint8_t> coverage;
+  std::vector<std::uint32_t> fringe;
+  pixels.reserve(count);
+  coverage.reserve(count);
+  bool partly = false;
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      const Taken taken = takeAt(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+      const double whole = taken.ground + taken.covered;
+      const long share = std::clamp<long>(std::lround(255 * taken.covered / whole), 0, 255);
+      // The key colour's test is the area filter's own, compared as it always was; the coverage
+      // agrees with it at the half.
+      const bool ground = taken.ground > taken.covered;
+      const auto covered =
+          static_cast<std::uint8_t>(ground ? std::min(share, 127L) : std::max(share, 128L));
+      partly = partly || (covered != 0 && covered != 255);
+      coverage.push_back(covered);
+      if (ground && covered != 0) fringe.push_back(PaintedAverage(taken, key));
+      pixels.push_back(ground ? key : PaintedAverage(taken, key));
+    }
+  }
+  TBitmap result(width, height, std::move(pixels));
+  if (partly) result.SetCoverage(std::move(coverage), std::move(fringe));
+  return result;
+}
+
+// Every output pixel's taps taken from the source at once: the area filter's pixels, bit for bit
+// as it has always made them.
+TBitmap ResampleWhole(const TBitmap& source, int width, int height, TRgb key,
+                      const std::vector<Span>& columns, const std::vector<Span>& rows) {
+  return Resample(width, height, key, [&](std::size_t i, std::size_t j) {
+    return Take(source, columns[i], rows[j], key);
+  });
+}
 
 }  // namespace
 
 TBitmap ResampleKeyed(const TBitmap& source, int width, int height, TRgb key) {
   if (width == source.Width() && height == source.Height()) return source;
-  const std::vector<Span> columns = SpansOf(source.Width(), width);
-  const std::vector<Span> rows = SpansOf(source.Height(), height);
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (const Span& row : rows) {
-    for (const Span& column : columns) {
-      double ground = 0;
-      double covered = 0;
-      double red = 0, green = 0, blue = 0;
-      for (std::size_t y = 0; y < row.weights.size(); ++y) {
-        for (std::size_t x = 0; x < column.weights.size(); ++x) {
-          const double weight = row.weights[y] * column.weights[x];
-          const TRgb pixel =
-              source.Pixel(column.first + static_cast<int>(x), row.first + static_cast<int>(y));
-          if (pixel == key) {
-            ground += weight;
-            continue;
-          }
-          covered += weight;
-          red += weight * Channel(pixel, 16);
-          green += weight * Channel(pixel, 8);
-          blue += weight * Channel(pixel, 0);
-        }
-      }
-      if (ground > covered) {
-        pixels.push_back(key);
-        continue;
-      }
-      const auto mean = [&](double sum) {
-        return static_cast<std::uint32_t>(std::lround(sum / covered));
-      };
-      TRgb colour = mean(red) << 16 | mean(green) << 8 | mean(blue);
-      if (colour == key) colour = Channel(key, 0) < 0xFF ? colour + 1 : colour - 1;
-      pixels.push_back(colour);
-    }
+  if (width <= source.Width() && height <= source.Height()) {
+    return ResampleWhole(source, width, height, key, AreaSpans(source.Width(), width),
+                         AreaSpans(source.Height(), height));
   }
-  return TBitmap(width, height, std::move(pixels));
+  const auto spans = [](int inputs, int outputs) {
+    return outputs > inputs ? CatmullRomSpans(inputs, outputs) : AreaSpans(inputs, outputs);
+  };
+  const std::vector<Span> columns = spans(source.Width(), width);
+  const std::vector<Span> rows = spans(source.Height(), height);
+  TRowsAcross across(source, columns, key);
+  return Resample(width, height, key,
+                  [&](std::size_t i, std::size_t j) { return across.Down(rows[j], i); });
+}
+
+TBitmap ResampleKeyedByArea(const TBitmap& source, int width, int height, TRgb key) {
+  if (width == source.Width() && height == source.Height()) return source;
+  return ResampleWhole(source, width, height, key, AreaSpans(source.Width(), width),
+                       AreaSpans(source.Height(), height));
 }

@@ -1,12 +1,19 @@
-// Pictures drawn at another size than they were made for: an area filter that keeps a colour-key
-// cut-out exact, for a window scaled to the screen's density.
+// Pictures drawn at another size than they were made for, for a window scaled to the screen's
+// density: a colour-key cut-out kept exact, and how much of each pixel it covers kept beside it.
 #pragma once
 
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
 
-// The picture at width × height. Each output pixel covers an area of the source: it is the key
-// colour exactly when more than half of that area is, and otherwise the average of the covered
-// pixels that are not, each weighted by how much of it is covered, and never the key colour itself
-// (one step of blue away when the average would land on it).
+// The picture at width × height. Along an axis where it shrinks (or keeps its size), each output
+// pixel covers an area of the source, each covered pixel weighted by how much of it is covered;
+// along one where it grows, each output pixel is a Catmull-Rom interpolation of the 4 source
+// pixels around its centre (the area filter would only repeat pixels, stair-stepped). Either way
+// the filter is applied with the key mask: an output pixel is the key colour exactly when the
+// filtered mask covers less than half of it, and otherwise the filtered average of the pixels that
+// are not the key colour, never the key colour itself (one step of blue away when the average
+// would land on it). The result carries the mask's coverage where some pixel is partly covered.
 TBitmap ResampleKeyed(const TBitmap& source, int width, int height, TRgb key);
+// The same with the area filter along both axes, growing too: the enlargement that
+// ResampleKeyed's is measured against.
+TBitmap ResampleKeyedByArea(const TBitmap& source, int width, int height, TRgb key);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,24 @@ TEST(BitmapIdentity, FollowsTheSizeAndThePixels) {
   pixels[7] ^= 1;
   EXPECT_NE(TBitmap(5, 3, pixels).Identity(), identity);
   EXPECT_NE(TBitmap(3, 5, again.Pixels()).Identity(), identity);
+}
+
+// Coverage is part of what tells pictures apart: the same pixels with other coverage, or another
+// fringe, are another picture; a plane that does not fill the picture is refused.
+TEST(BitmapIdentity, FollowsTheCoverage) {
+  const std::vector<std::uint32_t> pixels{0xDD3086, 0xFFFFFF};
+  const std::uint64_t plain = TBitmap(2, 1, pixels).Identity();
+  TBitmap covered(2, 1, pixels);
+  covered.SetCoverage({40, 255}, {0xFFFFFF});
+  const std::uint64_t identity = covered.Identity();
+  EXPECT_NE(identity, plain);
+  covered.SetCoverage({41, 255}, {0xFFFFFF});
+  EXPECT_NE(covered.Identity(), identity);
+  covered.SetCoverage({40, 255}, {0xFFFFFE});
+  EXPECT_NE(covered.Identity(), identity);
+  covered.SetCoverage({}, {});
+  EXPECT_EQ(covered.Identity(), plain);
+  EXPECT_THROW(covered.SetCoverage({255}, {}), std::invalid_argument);
 }
 
 // A memory stream that counts the bytes read from it.
