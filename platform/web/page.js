@@ -316,10 +316,12 @@
     return { x: Math.floor((event.clientX - rect.left) * element.width / rect.width),
              y: Math.floor((event.clientY - rect.top) * element.height / rect.height) };
   }
-  // The cut-out is transparent, and takes no input: the page beneath has it.
+  // The cut-out is transparent, and takes no input: the page beneath has it. Its resampled edge is
+  // partly transparent, and below half it is the cut-out, as the key colour is where the program
+  // draws one.
   function opaqueAt(point) {
     if (point.x < 0 || point.y < 0 || point.x >= element.width || point.y >= element.height) return false;
-    return context.getImageData(point.x, point.y, 1, 1).data[3] !== 0;
+    return context.getImageData(point.x, point.y, 1, 1).data[3] >= 128;
   }
   // While the error box is open nothing else of the program reacts. Its open state, not its close
   // event: that event comes a task later, after input that may already follow the closing key.

@@ -624,8 +624,44 @@ async function density(page, scale, fetched) {
     const differing = differingFromTwice(picture);
     check(differing === 0, `at device scale 2 the canvas differs from the skin drawn for it in ${differing} pixels`);
   }
+  if (scale === 3) await softEdge(page);
   await press(page, ['1', '2', '+', '3', '=']);
   check(await display(page) === '15', `at device scale ${scale} 1 2 + 3 = shows '${await display(page)}'`);
+}
+// Above 2 the cut-out's resampled edge is smooth: partly transparent pixels, which take input from
+// half their coverage on, as the key colour's pixels would be cut out below it. Each is tried at
+// the close button's edge, at the middle of a layout pixel (three canvas pixels a side).
+async function softEdge(page) {
+  const picture = await canvasPicture(page);
+  let partly = 0;
+  let faint = null;
+  let strong = null;
+  const p = place.PkX;
+  for (let y = 0; y < picture.height; ++y) {
+    for (let x = 0; x < picture.width; ++x) {
+      const alpha = picture.at(x, y)[3];
+      if (alpha === 0 || alpha === 255) continue;
+      partly += 1;
+      const inButton = x >= 3 * p.left && x < 3 * (p.left + p.width) && y >= 3 * p.top && y < 3 * (p.top + p.height);
+      if (!inButton || x % 3 !== 1 || y % 3 !== 1) continue;
+      if (alpha < 128) faint = faint ?? { x, y, alpha };
+      else strong = strong ?? { x, y, alpha };
+    }
+  }
+  check(partly > 0, 'at device scale 3 no pixel of the canvas is partly transparent');
+  check(faint !== null && strong !== null,
+        `at device scale 3 the close button's edge has no pixel below half (${JSON.stringify(faint)}) or above (${JSON.stringify(strong)})`);
+  if (faint === null || strong === null) return;
+  const b = await box(page);
+  await moveTo(page, NECK);
+  const resting = await shot(page, 'PkX');
+  for (const [at, lights] of [[faint, false], [strong, true]]) {
+    await moveTo(page, NECK);
+    await page.mouse.move(b.x + (at.x + 0.5) / 3, b.y + (at.y + 0.5) / 3);
+    check(!resting.equals(await shot(page, 'PkX')) === lights,
+          `at device scale 3 the close button ${lights ? 'stays at rest' : 'lights up'} on its edge at alpha ${at.alpha}`);
+  }
+  await moveTo(page, NECK);
 }
 // Zoom or a move to another screen: the program draws again at the new density, and keeps its
 // state.
