@@ -14,7 +14,7 @@ for table in "== reading long texts" "== decoding a skin-sized item" "== page we
   "== one operation of the extended arithmetic" "== start-up, from process start" \
   "== start-up and peak working set at 192 dpi" \
   "== size of the release Liczmanek.exe" "== a hover change after the first" \
-  "== the X11 program: start-up"; do
+  "== the X11 program: start-up" "== sharpness against the skin drawn at each scale"; do
   grep -q "^$table" "$work/out" || fail "scripts/bench --brief printed no table '$table'"
 done
 

@@ -25,10 +25,12 @@ using SurfaceHandle = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_d
 using ContextHandle = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 // A surface of width × height units of the drawing, `scale` pixels to a unit: the same drawing
-// calls make the picture at any density.
-SurfaceHandle MakeSurface(cairo_format_t format, int width, int height, int scale = 1) {
-  SurfaceHandle surface(cairo_image_surface_create(format, width * scale, height * scale),
-                        cairo_surface_destroy);
+// calls make the picture at any density (its size rounded as the program rounds its window's).
+SurfaceHandle MakeSurface(cairo_format_t format, int width, int height, double scale = 1) {
+  SurfaceHandle surface(
+      cairo_image_surface_create(format, static_cast<int>(std::lround(width * scale)),
+                                 static_cast<int>(std::lround(height * scale))),
+      cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot make a drawing surface");
   }
@@ -292,13 +294,14 @@ void ButtonEllipsePath(cairo_t* context, const PixelRect& rect, double inset = 0
               rect.width / 2.0 - inset, rect.height / 2.0 - inset);
 }
 
-// The window's shape, without antialiasing: opaque inside, clear outside. Inside each round
-// button's rectangle the shape is the button's ellipse alone.
-SurfaceHandle DrawShapeMask(const SkinLayout& layout, int scale) {
+// The window's shape, without antialiasing (or, to measure a resampled edge against, with it):
+// opaque inside, clear outside. Inside each round button's rectangle the shape is the button's
+// ellipse alone.
+SurfaceHandle DrawShapeMask(const SkinLayout& layout, double scale, bool antialiased = false) {
   SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(mask.get());
   cairo_t* cr = context.get();
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  if (!antialiased) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   FillParts(cr, kOutlineWidth, layout);
   for (const PixelRect& button : {layout.minimiseButton, layout.closeButton}) {
@@ -315,7 +318,7 @@ SurfaceHandle DrawShapeMask(const SkinLayout& layout, int scale) {
 }
 
 // The inside of the outline, antialiased: what the coat is painted through.
-SurfaceHandle DrawCoatMask(const SkinLayout& layout, int scale) {
+SurfaceHandle DrawCoatMask(const SkinLayout& layout, double scale) {
   SurfaceHandle mask = MakeSurface(CAIRO_FORMAT_A8, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(mask.get());
   cairo_set_source_rgba(context.get(), 0, 0, 0, 1);
@@ -722,7 +725,7 @@ enum class LitButton { None, Minimise, Close };
 
 // The whole window's artwork, without the cut-out, on the outline colour.
 Picture DrawWindowArt(const SkinLayout& layout, LitButton lit, cairo_surface_t* coatMask,
-                      int scale) {
+                      double scale) {
   SurfaceHandle surface = MakeSurface(CAIRO_FORMAT_RGB24, layout.width, layout.height, scale);
   ContextHandle context = MakeContext(surface.get());
   cairo_t* cr = context.get();
@@ -920,4 +923,25 @@ SkinPictures DrawSkin(const SkinLayout& layout) {
   };
   CheckAwayFromKeyColour(pictures.icon, layout.keyColour, "the icon");
   return pictures;
+}
+
+Picture DrawWindowAt(const SkinLayout& layout, double scale) {
+  const SurfaceHandle shapeMask = DrawShapeMask(layout, scale);
+  const SurfaceHandle coatMask = DrawCoatMask(layout, scale);
+  Picture window = DrawWindowArt(layout, LitButton::None, coatMask.get(), scale);
+  CutOut(window, shapeMask.get(), layout.keyColour);
+  return window;
+}
+
+std::vector<std::uint8_t> DrawShapeCoverage(const SkinLayout& layout, double scale) {
+  const SurfaceHandle mask = DrawShapeMask(layout, scale, true);
+  const int width = cairo_image_surface_get_width(mask.get());
+  const int height = cairo_image_surface_get_height(mask.get());
+  const int stride = cairo_image_surface_get_stride(mask.get());
+  const unsigned char* data = cairo_image_surface_get_data(mask.get());
+  std::vector<std::uint8_t> coverage;
+  coverage.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    coverage.insert(coverage.end(), data + y * stride, data + y * stride + width);
+  return coverage;
 }

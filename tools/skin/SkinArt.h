@@ -1,6 +1,9 @@
 // Drawing the skin: the window picture, the two round buttons resting and lit, and the icon.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "tools/skin/Layout.h"
 #include "tools/skin/Picture.h"
 
@@ -38,3 +41,11 @@ Picture DrawWizardPicture(const Picture& window, Rgb keyColour);
 // The program icon at `size` × `size` pixels, every pixel opaque: the same drawing as the icon of
 // the program file, enlarged, for the web page and its manifest.
 Picture DrawIcon(int size);
+
+// The window's picture alone at any density, drawn by the same calls as at 1 and 2, its cut-out the
+// pixels whose centres lie outside the shape: what a picture resampled for that density is
+// measured against.
+Picture DrawWindowAt(const SkinLayout& layout, double scale);
+// How much of each pixel of the window at that density its shape covers, 0 to 255, row by row:
+// the shape antialiased, the edge that a resampled cut-out's coverage is measured against.
+std::vector<std::uint8_t> DrawShapeCoverage(const SkinLayout& layout, double scale);
