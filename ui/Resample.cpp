@@ -73,22 +73,35 @@ struct Taken {
   double red = 0, green = 0, blue = 0;
 };
 
+// Adds one source pixel, weighted, to what is taken.
+void Add(Taken& taken, TRgb pixel, double weight, TRgb key) {
+  if (pixel == key) {
+    taken.ground += weight;
+    return;
+  }
+  taken.covered += weight;
+  taken.red += weight * Channel(pixel, 16);
+  taken.green += weight * Channel(pixel, 8);
+  taken.blue += weight * Channel(pixel, 0);
+}
+
 Taken Take(const TBitmap& source, const Span& column, const Span& row, TRgb key) {
   Taken taken;
   for (std::size_t y = 0; y < row.weights.size(); ++y) {
     for (std::size_t x = 0; x < column.weights.size(); ++x) {
-      const double weight = row.weights[y] * column.weights[x];
       const TRgb pixel =
           source.Pixel(column.first + static_cast<int>(x), row.first + static_cast<int>(y));
-      if (pixel == key) {
-        taken.ground += weight;
-        continue;
-      }
-      taken.covered += weight;
-      taken.red += weight * Channel(pixel, 16);
-      taken.green += weight * Channel(pixel, 8);
-      taken.blue += weight * Channel(pixel, 0);
+      Add(taken, pixel, row.weights[y] * column.weights[x], key);
     }
+  }
+  return taken;
+}
+
+// What a column's span takes of source row y.
+Taken TakeAcross(const TBitmap& source, const Span& column, int y, TRgb key) {
+  Taken taken;
+  for (std::size_t x = 0; x < column.weights.size(); ++x) {
+    Add(taken, source.Pixel(column.first + static_cast<int>(x), y), column.weights[x], key);
   }
   return taken;
 }
@@ -140,8 +153,7 @@ class TRowsAcross {
       const int y = first_ + static_cast<int>(rows_.size());
       std::vector<Taken> row;
       row.reserve(columns_.size());
-      for (const Span& column : columns_)
-        row.push_back(Take(source_, column, Span{y, {1.0}}, key_));
+      for (const Span& column : columns_) row.push_back(TakeAcross(source_, column, y, key_));
       rows_.push_back(std::move(row));
     }
   }
