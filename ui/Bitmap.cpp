@@ -1,6 +1,7 @@
 // Reading Windows bitmap files, bounds-checked at every step.
 #include "ui/Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -128,8 +129,14 @@ std::uint64_t TBitmap::Identity() const {
     hash = (hash ^ static_cast<std::uint32_t>(width_)) * Prime;
     hash = (hash ^ static_cast<std::uint32_t>(height_)) * Prime;
     for (const std::uint32_t pixel : pixels_) hash = (hash ^ pixel) * Prime;
-    // A picture without coverage hashes as it always did.
-    for (const std::uint8_t covered : coverage_) hash = (hash ^ covered) * Prime;
+    // A picture without coverage hashes as it always did; coverage is taken 8 values at a time.
+    for (std::size_t i = 0; i < coverage_.size(); i += 8) {
+      std::uint64_t values = 0;
+      for (std::size_t k = i; k < std::min(i + 8, coverage_.size()); ++k) {
+        values |= std::uint64_t{coverage_[k]} << (8 * (k - i));
+      }
+      hash = (hash ^ values) * Prime;
+    }
     for (const std::uint32_t pixel : fringe_) hash = (hash ^ pixel) * Prime;
     identity_ = hash >> 11;
   }

@@ -117,6 +117,15 @@ TRgb PaintedAverage(const Taken& taken, TRgb key) {
   return Channel(key, 0) < 0xFF ? colour + 1 : colour - 1;
 }
 
+// How much of 255 the pixels that are not the key colour take: most pixels take none of the key
+// colour, or nothing else, and cost no division.
+long Share(const Taken& taken) {
+  if (taken.ground == 0) return 255;
+  if (taken.covered == 0) return 0;
+  return std::clamp<long>(std::lround(255 * taken.covered / (taken.ground + taken.covered)), 0,
+                          255);
+}
+
 // Across first: each source row that the output rows take, filtered along it once and kept while
 // the output rows still take it (the spans of successive rows start in order), so that an output
 // pixel costs the taps of its column and its row, not their product.
@@ -178,8 +187,7 @@ TBitmap Resample(int width, int height, TRgb key, TakeAt takeAt) {
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       const Taken taken = takeAt(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
-      const double whole = taken.ground + taken.covered;
-      const long share = std::clamp<long>(std::lround(255 * taken.covered / whole), 0, 255);
+      const long share = Share(taken);
       // The key colour's test is the area filter's own, compared as it always was; the coverage
       // agrees with it at the half.
       const bool ground = taken.ground > taken.covered;
