@@ -8,6 +8,7 @@ const CACHE = 'rachmistrzyk';
 importScripts('first-frame.js');
 const FILES = ['./', 'index.html', 'liczmanek.js', 'liczmanek.wasm',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'first-frame.js',
+               'dejavu-sans.woff2', 'dejavu-sans-bold.woff2',
                ...self.firstFrame.pictures.map((picture) => picture.file)];
 
 self.addEventListener('install', (event) => {

@@ -556,12 +556,15 @@ async function offline(browser, scale) {
     const deadline = Date.now() + wait;
     for (;;) {
       const urls = (await (await caches.open('rachmistrzyk')).keys()).map((request) => request.url);
-      const done = urls.length >= 8 && (!twice || urls.some((url) => url.endsWith('/grafika-2x.bin')));
+      const done = urls.length >= 10 && (!twice || urls.some((url) => url.endsWith('/grafika-2x.bin')));
       if (done || Date.now() >= deadline) return urls;
       await new Promise((wake) => setTimeout(wake, 50));
     }
   }, { wait: WAIT, twice: scale > 1 });
-  check(kept.length >= 8, `at device scale ${scale} the service worker kept ${kept.length} files, not the page's 8`);
+  check(kept.length >= 10, `at device scale ${scale} the service worker kept ${kept.length} files, not the page's 10`);
+  for (const font of ['dejavu-sans.woff2', 'dejavu-sans-bold.woff2']) {
+    check(kept.some((url) => url.endsWith('/' + font)), `at device scale ${scale} the service worker did not keep ${font}`);
+  }
   const twiceKept = kept.some((url) => url.endsWith('/grafika-2x.bin'));
   const twiceFetched = fetched.filter((url) => url.endsWith('/grafika-2x.bin')).length;
   check(twiceKept === scale > 1, `at device scale ${scale} the pictures for twice the density were ${twiceKept ? '' : 'not '}kept`);
@@ -574,6 +577,9 @@ async function offline(browser, scale) {
   await page.reload();
   await ready(page);
   const offlineFrame = await canvasNow(page);
+  const fontsOffline = await page.evaluate(() => [...document.fonts].filter((face) =>
+    face.family.replace(/"/g, '') === 'Rachmistrzyk DejaVu Sans' && face.status === 'loaded').length);
+  check(fontsOffline === 2, `offline at device scale ${scale} ${fontsOffline} of the page's own two cuts loaded`);
   const differing = picturesDiffer(online, offlineFrame);
   check(differing === 0, `at device scale ${scale} the canvas offline differs from the canvas online in ${differing} pixels`);
   console.log(`web: offline at device scale ${scale}, ${differing} pixels differ from the canvas online`);
