@@ -19,7 +19,9 @@ const TYPES = {
 // the files of the folder answered, each its path once per answer. close() ends every open
 // connection too, so that the page finds no server at all. hold(name) keeps the answers for that
 // file of the folder waiting, as a slow network would, until the function it returns is called.
-export async function serve(folder, port = 0, extra = {}) {
+// `head`, where given, is put first in the head of each HTML file of the folder: a script that
+// watches the page from its start, where a driver cannot.
+export async function serve(folder, port = 0, extra = {}, head = '') {
   const served = [];
   const held = new Map();
   const root = resolve(folder);
@@ -40,7 +42,9 @@ export async function serve(folder, port = 0, extra = {}) {
     const name = file.slice(root.length + 1);
     await held.get(name);
     try {
-      const body = await readFile(file);
+      const read = await readFile(file);
+      const body = head !== '' && extname(file) === '.html'
+        ? read.toString('utf8').replace('<head>', () => `<head>${head}`) : read;
       served.push(name);
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
