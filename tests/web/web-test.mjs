@@ -15,6 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launchChromium } from '../../tools/web/Browser.mjs';
+import { expectedLines as keyToolLines, keysOf as componentsOf, spokenParts as namedParts } from './Keys.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
@@ -40,17 +41,16 @@ function check(ok, message) {
 
 // Where the window description puts each component, and the component of each key token.
 const { place, keys: KEYS } = readLayout(formc, description);
-// The components of a token: a token of digits and commas is typed key by key.
+// The components of a token (Keys.mjs).
 function keysOf(token) {
-  if (KEYS[token] !== undefined) return [KEYS[token]];
-  return [...token].map((c) => KEYS[c]);
+  return componentsOf(KEYS, token);
 }
 // A point of the background picture that no control covers: the giraffe's neck.
 const NECK = { x: 70, y: 300 };
 
-// What the native key tool prints for a sequence: one line per token, "! text" before an error's.
+// What the native key tool prints for a sequence (Keys.mjs).
 function expectedLines(sequence) {
-  return execFileSync(calcKeys, { input: sequence + '\n', encoding: 'utf8' }).split('\n').slice(0, -1);
+  return keyToolLines(calcKeys, sequence);
 }
 
 // ---- the page ----
@@ -690,14 +690,7 @@ async function densityChange(page) {
 // ---- a screen reader ----
 // What a screen reader finds, in the program's order: each key by its Polish name, the round
 // buttons and the address, as Chromium's accessibility tree has them.
-const SPOKEN = [
-  ['0', '0'], ['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['5', '5'], ['6', '6'], ['7', '7'],
-  ['8', '8'], ['9', '9'], [',', 'przecinek'], ['BS', 'cofnij'], ['C', 'wyczyść'], ['*', 'razy'],
-  ['/', 'podzielić'], ['-', 'minus'], ['+', 'plus'], ['=', 'równa się'], ['+-', 'zmiana znaku'],
-].map(([token, name]) => ({ role: 'button', name, component: KEYS[token] }))
-  .concat([{ role: 'button', name: 'minimalizuj', component: 'PkMini' },
-           { role: 'button', name: 'zamknij', component: 'PkX' },
-           { role: 'link', name: address, component: 'ImgLogo' }]);
+const SPOKEN = namedParts(KEYS, address);
 async function spokenParts(page) {
   const cdp = await page.context().newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
