@@ -11,6 +11,7 @@ sed -n '/^== [a-z]/,$p' "$work/out" | grep -v '^\[' | tail -n 60
 [ "$status" = 0 ] || fail "scripts/bench --brief ended with status $status"
 for table in "== reading long texts" "== decoding a skin-sized item" "== page weight" \
   "== from navigation to the first painted calculator" "== a key click to the repainted display" \
+  "== each engine's times from navigation" \
   "== one operation of the extended arithmetic" "== start-up, from process start" \
   "== start-up and peak working set at 192 dpi" \
   "== size of the release Liczmanek.exe" "== a hover change after the first" \
@@ -43,6 +44,17 @@ for table in "== start-up, from process start" "== start-up and peak working set
   ! cmp -s "$work/the 64-bit build (x86-64)" "$work/the release (i686)" ||
     fail "the table '$table' gives the 64-bit build's rows as the release's"
 done
+# The web page's marks in each engine, side by side: a column per engine, a time in each cell, and
+# how many runs of each the early frame painted.
+sed -n "/^== each engine's times from navigation/,/^\$/p" "$work/out" >"$work/engines"
+grep -Eq '^ +chromium +firefox +webkit$' "$work/engines" ||
+  fail "the engines' table has no column for each engine"
+for row in 'first painted calculator' 'the program ready' "the program's own paint"; do
+  grep -Eq "^$row +($number ms +){2}$number ms$" "$work/engines" ||
+    fail "the engines' table has no times of '$row' for each engine"
+done
+grep -Eq '^  painted by the early frame +([0-9]+/2 +){2}[0-9]+/2$' "$work/engines" ||
+  fail "the engines' table does not say how often the early frame painted in each engine"
 # The command names the files it times: the release's are the 32-bit build's.
 for program in '0: "build/win64/tests/bench/floor-window.exe"' \
   '2: "build/win64/platform/win32/Liczmanek.exe"' '3: "build/win32/tests/bench/floor-window.exe"' \

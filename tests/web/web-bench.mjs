@@ -7,12 +7,17 @@
 //     runs, each in a fresh context (nothing cached, no service worker), at device scales 1 and 2;
 //     beside it, when the program was ready and when it painted its own first frame;
 //   - a key click, from the release's event to the end of the display's repaint, at device
-//     scales 1, 2 and 3, against a frame of 16 ms.
+//     scales 1, 2 and 3, against a frame of 16 ms;
+//   - the same marks in each engine side by side (Chromium, Firefox ESR, WebKitGTK, through the
+//     engines' common page), at device scale 1, each run a fresh page: the first painted
+//     calculator and how often the early frame painted it, the program ready, its own first paint.
 //   node web-bench.mjs PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT [RUNS]
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchChromium } from '../../tools/web/Browser.mjs';
+import { ENGINES, launchEngine } from '../../tools/web/Engines.mjs';
+import { waitFor } from '../../tools/web/PageInput.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
 
@@ -62,6 +67,46 @@ requestAnimationFrame(() => {
   performance.mark('calculator-painted');
 });
 </script></body></html>`;
+const OURS = ['calculator-painted', 'program-ready', 'program-painted'];
+// The page's marks in ms from navigation, and whether the early frame painted the calculator, in
+// a fresh page of an engine.
+async function engineMarks(engine, url) {
+  const page = await engine.newPage({ width: 1000, height: 800 });
+  try {
+    await page.goto(url);
+    await waitFor(page, "the page's marks", (wanted) =>
+      wanted.every((name) => performance.getEntriesByName(name).length > 0), OURS);
+    return await page.evaluate((wanted) => ({
+      times: wanted.map((name) => performance.getEntriesByName(name)[0].startTime),
+      early: window.rachmistrzyk.firstFramePainted,
+    }), OURS);
+  } finally {
+    await page.close();
+  }
+}
+async function engineTimes(url) {
+  const columns = [];
+  for (const name of ENGINES) {
+    const engine = await launchEngine(name, modules);
+    const measured = [];
+    try {
+      for (let run = 0; run < runs; ++run) measured.push(await engineMarks(engine, url));
+    } finally {
+      await engine.close();
+    }
+    columns.push({ name, times: OURS.map((_, i) => median(measured.map(({ times }) => times[i]))),
+                   early: measured.filter(({ early }) => early).length });
+  }
+  const row = (label, cells) => console.log(label.padEnd(28) + cells.map((cell) => String(cell).padStart(10)).join(''));
+  console.log();
+  console.log(`== each engine's times from navigation at device scale 1: medians of ${runs} runs, each a fresh page`);
+  row('', columns.map(({ name }) => name));
+  row('first painted calculator', columns.map(({ times }) => `${times[0].toFixed(1)} ms`));
+  row('  painted by the early frame', columns.map(({ early }) => `${early}/${runs}`));
+  row('the program ready', columns.map(({ times }) => `${times[1].toFixed(1)} ms`));
+  row("the program's own paint", columns.map(({ times }) => `${times[2].toFixed(1)} ms`));
+}
+
 const server = await serve(folder, 0, { '/blank.html': BLANK });
 const browser = await launchChromium(modules);
 try {
@@ -78,7 +123,6 @@ try {
     await context.close();
     return times;
   }
-  const OURS = ['calculator-painted', 'program-ready', 'program-painted'];
   for (const scale of [1, 2]) {
     const blank = [];
     const ours = OURS.map(() => []);
@@ -125,6 +169,7 @@ try {
     console.log(`median ${median(delays).toFixed(1)} ms, slowest ${Math.max(...delays).toFixed(1)} ms` +
                 `   ${(median(delays) / 16).toFixed(2)} of a frame`);
   }
+  await engineTimes(server.url);
 } finally {
   await browser.close();
   await server.close();
