@@ -3,21 +3,24 @@
 // (its characters, each letter's place, the baseline, the height, the cut and the colour) is the
 // headless shell's, which FreeType measures. And the page draws them in its own font: both cuts
 // loaded in document.fonts, every text drawn on the canvas in its family, every character drawn
-// one that the font's subset holds. Without the font (its files refused) the page still paints,
-// the same letters in the same places.
-//   node lines-test.mjs PAGE_FOLDER NODE_MODULES HEADLESS KEY_SEQUENCES FORMC DESCRIPTION_TEXT CHARACTERS
+// one that the font's subset holds. Without the font (its files missing) the page still paints,
+// the same letters in the same places. In each engine (Engines.mjs), so that no engine's own
+// measuring or rounding moves a letter.
+//   node lines-test.mjs ENGINE PAGE_FOLDER NODE_MODULES HEADLESS KEY_SEQUENCES FORMC DESCRIPTION_TEXT CHARACTERS
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium } from '../../tools/web/Browser.mjs';
+import { launchEngine } from '../../tools/web/Engines.mjs';
+import { waitFor } from '../../tools/web/PageInput.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
+import { WATCH, raisedIn } from './PageWatch.mjs';
 
-const [folder, modules, headless, sequencesProgram, formc, description, charactersFile] =
+const [engineName, folder, modules, headless, sequencesProgram, formc, description, charactersFile] =
   process.argv.slice(2);
 const FAMILY = 'Rachmistrzyk DejaVu Sans';
-const WAIT = 30000;
+const VIEWPORT = { width: 1000, height: 800 };
 
 let failures = 0;
 let checks = 0;
@@ -44,7 +47,7 @@ function centresOf(token) {
   return names.map((name) => centreOf(place[name]));
 }
 
-// Before the page's script: each paint's text calls kept, the last finished paint's in
+// First in the page's head, before the page's script: each paint's text calls kept, the last finished paint's in
 // window.paintedTexts, and the font of every text drawn on the window's canvas.
 function watchTexts() {
   window.textFonts = new Set();
@@ -102,20 +105,24 @@ function pressInPage(centres) {
 }
 
 async function ready(page) {
-  await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted, null,
-                             { timeout: WAIT });
+  await waitFor(page, "the program's first paint", () => window.rachmistrzyk && window.rachmistrzyk.painted);
+}
+const HEAD = `${WATCH}<script>(${watchTexts})();</script>`;
+async function raised(page) {
+  for (const error of await raisedIn(page)) check(false, `the page raised ${error}`);
 }
 
 const subset = new Set([...readFileSync(charactersFile, 'utf8').trim()]);
 const sequences = execFileSync(sequencesProgram, { encoding: 'utf8' }).split('\n').filter((s) => s !== '');
-const server = await serve(folder);
-const browser = await launchChromium(modules);
+const server = await serve(folder, 0, {}, HEAD);
+// The page's folder without its font's files, served as a page whose font does not come.
+const bareFolder = join(work, 'page');
+cpSync(folder, bareFolder, { recursive: true, filter: (file) => !file.endsWith('.woff2') });
+const bareServer = await serve(bareFolder, 0, {}, HEAD);
+const engine = await launchEngine(engineName, modules);
 try {
   check(sequences.length > 0, 'no key sequences');
-  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
-  await context.addInitScript(watchTexts);
-  const page = await context.newPage();
-  page.on('pageerror', (error) => check(false, `the page raised ${error.message}`));
+  const page = await engine.newPage(VIEWPORT);
   let drawn = 0;
   for (const sequence of sequences) {
     await page.goto(server.url);
@@ -138,6 +145,7 @@ try {
         check(missing.length === 0, `'${sequence.slice(0, 60)}': the page drew ${missing.join('')}, which its font lacks`);
       }
     }
+    await raised(page);
   }
   check(drawn > sequences.length, `only ${drawn} texts compared`);
   const faces = await page.evaluate((family) => [...document.fonts]
@@ -148,23 +156,21 @@ try {
   const fonts = await page.evaluate(() => [...window.textFonts]);
   check(fonts.length > 0 && fonts.every((font) => new RegExp(`^(bold )?\\d+px "${FAMILY}"`).test(font)),
         `the canvas drew texts in ${fonts.join('; ')}`);
-  await context.close();
+  await page.close();
 
   // Without the font: the page still paints the same texts, in the same places.
-  const refusing = await browser.newContext({ viewport: { width: 1000, height: 800 } });
-  await refusing.addInitScript(watchTexts);
-  await refusing.route('**/*.woff2', (route) => route.abort());
-  const bare = await refusing.newPage();
-  await bare.goto(server.url);
+  const bare = await engine.newPage(VIEWPORT);
+  await bare.goto(bareServer.url);
   await ready(bare);
   const { texts } = await bare.evaluate(pressInPage, centresOf('7'));
   check(texts.join('\n') === headlessTexts('7')[0].join('\n'),
         `without its font the page drew ${JSON.stringify(texts)}`);
-  await refusing.close();
+  await bare.close();
 } finally {
-  await browser.close();
+  await engine.close();
   await server.close();
+  await bareServer.close();
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`web lines: ${checks} checks, ${failures} failed`);
+console.log(`web lines ${engineName}: ${checks} checks, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
