@@ -479,7 +479,19 @@ try {
   if (engine.touch) {
     await run('tables by touch', { touch: true }, (page) => touchTables(page, sequences.filter((s) => s.length < 30).slice(0, 12)));
   } else {
+    // Said, and checked: should the driver's taps come as a finger's one day, the tables by touch
+    // are to run here too.
     console.log(`web ${engineName}: no tables by touch: the engine's driver has no touch`);
+    await run('no touch', {}, async (page) => {
+      await page.evaluate(() => {
+        window.pointerTypes = [];
+        addEventListener('pointerdown', (event) => window.pointerTypes.push(event.pointerType), true);
+      });
+      await press(page, ['7'], byTouch);
+      const types = await page.evaluate(() => window.pointerTypes);
+      check(types.length === 1 && types[0] !== 'touch',
+            `a tap arrived as pointers ${JSON.stringify(types)}: the driver has touch, and the tables by touch should run`);
+    });
   }
   await run('the display\'s lines', {}, lines);
   await run('unseen buttons', {}, unseenButtons);
