@@ -1,13 +1,12 @@
 // The web page in one browser engine, through the engines' common page (tools/web/Engines.mjs),
 // so that Firefox ESR and WebKitGTK are asked what Chromium is: the keystroke tables by pointer
-// (and by touch where the engine's driver has touch), the lines that the display draws for long
-// numbers, the unseen buttons pressed by element.click() under their Polish names, the error
-// box, a reload with the server stopped (the service worker answers), the early frame while the
-// test's server holds the module back, and a phone turned between portrait and landscape. What
-// only Chromium's own protocol can do (its accessibility tree, device-metric overrides, request
-// routing) is checked in Chromium alone, by web-test.mjs. The page's errors are read by a script
-// that the server puts in it. Checks known to fail in an engine for a known cause are listed in
-// KNOWN and reported apart; with WEB_PAGE_STRICT=1 they fail the test too.
+// (and by touch where the engine's driver has touch), the unseen buttons pressed by
+// element.click() under their Polish names, the error box, a reload with the server stopped (the
+// service worker answers), the early frame while the test's server holds the module back, and a
+// phone turned between portrait and landscape. What only Chromium's own protocol can do (its
+// accessibility tree, device-metric overrides, request routing) is checked in Chromium alone, by
+// web-test.mjs; where the display's texts stand, in every engine, by lines-test.mjs. The page's
+// errors are read by a script that the server puts in it.
 //   node web-engine-test.mjs ENGINE PAGE_FOLDER NODE_MODULES FORMC DESCRIPTION_TEXT KEY_SEQUENCES
 //        CALC_KEYS ADDRESS
 import { execFileSync } from 'node:child_process';
@@ -28,40 +27,15 @@ if (address === undefined) {
   process.exit(2);
 }
 const VIEWPORT = { width: 1000, height: 800 };
-const STRICT = process.env.WEB_PAGE_STRICT === '1';
-
-// Checks that fail in an engine today, by topic, and why: where the page's texts stand still
-// depends on the engine's own text measurement.
-const KNOWN = {
-  firefox: {
-    'early frame': 'Firefox rounds the font ascent at 21 px to 20 where the recording has 19: ' +
-                   'the page measures otherwise than the recorded frame and does not paint it',
-  },
-  webkit: {
-    'early frame': 'WebKit gives whole-pixel advances ("Rachmistrzyk" 121 px, not 122): ' +
-                   'the page measures otherwise than the recorded frame and does not paint it',
-    lines: "WebKit's whole-pixel advances break the display's long numbers elsewhere",
-  },
-}[engineName] ?? {};
 
 let failures = 0;
 let checks = 0;
 let scenario = '';
-const knownChecked = new Set();
-const knownFailed = new Set();
-// A failed check of a known topic is reported as known (unless strict); any other fails the test.
-function check(ok, message, topic = null) {
+function check(ok, message) {
   checks += 1;
-  const known = topic !== null && KNOWN[topic] !== undefined;
-  if (known) knownChecked.add(topic);
   if (ok) return true;
-  if (known && !STRICT) {
-    knownFailed.add(topic);
-    console.log(`KNOWN FAIL [${scenario}] (${topic}): ${message}`);
-  } else {
-    failures += 1;
-    console.log(`FAIL [${scenario}]: ${message}`);
-  }
+  failures += 1;
+  console.log(`FAIL [${scenario}]: ${message}`);
   return false;
 }
 
@@ -179,48 +153,6 @@ async function touchTables(page, sequences) {
   const types = await page.evaluate(() => window.pointerTypes);
   check(types.length === 1 && types[0] === 'touch', `a tap arrived as pointers ${JSON.stringify(types)}`);
   check(resting === await pixelsOf(page, 'Pk7'), 'the key 7 stays lit after a tap');
-}
-
-// ---- the display's lines ----
-// The lines of long numbers, as the headless shell draws them (DejaVu Sans Bold through FreeType):
-// which characters stand on each line that the display shows, top to bottom.
-const DIGITS = '1234567891234567891234567891234567891234';
-const LINES = [
-  [['1', '/', '3', '='], ['0,33333333333333', '3']],
-  [['2', '+-', '/', '3', '='], ['-0,66666666666666', '7']],
-  [['123456789012345', '+-', '*', '1234567', '='], ['-1,52415677640604', 'E20']],
-  [[DIGITS], ['8912345678912345', '67891234']],
-];
-async function lines(page) {
-  // The texts that the program draws, each with the number of the paint it belongs to.
-  await page.evaluate(() => {
-    const canvas = window.rachmistrzyk.canvas;
-    const { begin, text } = canvas;
-    let paint = 0;
-    window.textsDrawn = [];
-    canvas.begin = (...args) => {
-      paint += 1;
-      return begin(...args);
-    };
-    canvas.text = (...args) => {
-      window.textsDrawn.push({ text: args[0], x: args[1], y: args[2], paint });
-      return text(...args);
-    };
-  });
-  for (const [tokens, expected] of LINES) {
-    await press(page, ['C', ...tokens]);
-    await frame(page);
-    const { drawn, k } = await page.evaluate((layoutWidth) => ({
-      drawn: window.textsDrawn, k: document.getElementById('window').width / layoutWidth }), LAYOUT.width);
-    const p = place.Calc;
-    const inside = drawn.filter(({ x, y }) => x >= p.left * k && x < (p.left + p.width) * k &&
-                                              y >= p.top * k && y < (p.top + p.height) * k);
-    const last = Math.max(...inside.map(({ paint }) => paint));
-    const got = inside.filter(({ paint }) => paint === last).sort((a, b) => a.y - b.y).map(({ text }) => text);
-    check(JSON.stringify(got) === JSON.stringify(expected),
-          `after ‹${tokens.join(' ')}› the display's lines are ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`,
-          'lines');
-  }
 }
 
 // ---- the unseen buttons ----
@@ -349,12 +281,12 @@ async function whileHeld(work) {
     await page.goto(server.url);
     const painted = await waitFor(page, 'the early frame', () => window.rachmistrzyk && window.rachmistrzyk.firstFramePainted)
       .then(() => true, () => false);
-    check(painted, 'the page painted no early frame while its module was held back', 'early frame');
+    check(painted, 'the page painted no early frame while its module was held back');
     if (!painted) return false;
     const programFirst = () => page.evaluate(() => window.rachmistrzyk.painted);
-    check(!(await programFirst()), 'the program painted before the early frame', 'early frame');
+    check(!(await programFirst()), 'the program painted before the early frame');
     const after = await work(page);
-    check(!(await programFirst()), 'the program came while it was held back', 'early frame');
+    check(!(await programFirst()), 'the program came while it was held back');
     release();
     await ready(page);
     await after();
@@ -381,23 +313,21 @@ async function earlyFrame() {
     return async () => {
       const own = await canvasNow(page);
       check(early.width === LAYOUT.width && early.height === LAYOUT.height,
-            `the early frame is ${early.width} x ${early.height}`, 'early frame');
-      check(early.box === own.box, `the early frame stands at ${early.box}, the program's at ${own.box}`, 'early frame');
+            `the early frame is ${early.width} x ${early.height}`);
+      check(early.box === own.box, `the early frame stands at ${early.box}, the program's at ${own.box}`);
       const count = differing(early, own);
-      check(count === 0, `the program's first paint differs from the early frame in ${count} pixels`, 'early frame');
+      check(count === 0, `the program's first paint differs from the early frame in ${count} pixels`);
     };
   });
   if (!came) {
-    check(false, 'keys clicked while the module is held back were not tried: there is no early frame to click',
-          'early frame');
+    check(false, 'keys clicked while the module is held back were not tried: there is no early frame to click');
     return;
   }
   await whileHeld(async (page) => {
     await press(page, ['1', '2', '+', '3', '=']);
     return async () => {
       await frame(page);
-      check(await display(page) === '15', `clicks on 1 2 + 3 = while the module was held back show '${await display(page)}'`,
-            'early frame');
+      check(await display(page) === '15', `clicks on 1 2 + 3 = while the module was held back show '${await display(page)}'`);
     };
   });
 }
@@ -493,7 +423,6 @@ try {
             `a tap arrived as pointers ${JSON.stringify(types)}: the driver has touch, and the tables by touch should run`);
     });
   }
-  await run('the display\'s lines', {}, lines);
   await run('unseen buttons', {}, unseenButtons);
   await run('error box', {}, errorBoxes);
   await runAlone('offline', offline);
@@ -503,14 +432,6 @@ try {
 } finally {
   await engine.close();
   await server.close();
-}
-for (const topic of Object.keys(KNOWN)) {
-  if (knownFailed.has(topic)) {
-    console.log(`web ${engineName}: known to fail, not counted (WEB_PAGE_STRICT=1 counts it): ${topic}: ${KNOWN[topic]}`);
-  } else if (knownChecked.has(topic) && !STRICT) {
-    scenario = 'known failures';
-    check(false, `the checks of '${topic}' pass in ${engineName} now: take them off the known failures`);
-  }
 }
 console.log(`web ${engineName}: ${checks} checks, ${failures} failed, in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures === 0 ? 0 : 1);
