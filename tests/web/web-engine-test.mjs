@@ -16,6 +16,7 @@ import { launchEngine } from '../../tools/web/Engines.mjs';
 import { KEYS as KEY_VALUES, clickAll, frame, pressKey, tapAll, waitFor } from '../../tools/web/PageInput.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
 import { expectedLines, keysOf, spokenParts } from './Keys.mjs';
+import { canvasNow } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { WATCH, raisedIn } from './PageWatch.mjs';
 
@@ -95,17 +96,6 @@ async function pixelsOf(page, name) {
     for (const value of data) hash = Math.imul(hash ^ value, 16777619);
     return hash >>> 0;
   }, place[name], LAYOUT.width);
-}
-// The canvas as it stands: its size, its place on the page and its pixels.
-function canvasNow(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('window');
-    const { x, y, width, height } = canvas.getBoundingClientRect();
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
-    return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(), pixels: btoa(text) };
-  });
 }
 
 // ---- the keystroke tables ----

@@ -16,6 +16,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launchChromium } from '../../tools/web/Browser.mjs';
 import { expectedLines as keyToolLines, keysOf as componentsOf, spokenParts as namedParts } from './Keys.mjs';
+import { canvasNow } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
@@ -771,17 +772,6 @@ async function screenReader(page) {
 }
 
 // ---- while the module loads ----
-// The canvas as it stands: its size, its place on the page and its pixels.
-async function canvasNow(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('window');
-    const { x, y, width, height } = canvas.getBoundingClientRect();
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
-    return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(), pixels: btoa(text) };
-  });
-}
 // How many pixels of two canvases as they stood differ; all of them when their sizes differ.
 function picturesDiffer(one, other) {
   if (one.width !== other.width || one.height !== other.height) return Math.max(one.width * one.height, other.width * other.height);
