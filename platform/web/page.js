@@ -513,10 +513,15 @@
 
   addEventListener('resize', layOut);
   watchDensity();
-  // Offline after the first visit: the service worker keeps the page's files.
-  addEventListener('load', () => {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
-  });
+  // Offline after the first visit: the service worker keeps the page's files. It is registered
+  // once the program has painted, so that neither it nor the files it keeps delay the first frames.
+  if ('serviceWorker' in navigator) {
+    new PerformanceObserver((marks, observer) => {
+      if (marks.getEntriesByName('program-painted').length === 0) return;
+      observer.disconnect();
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }).observe({ type: 'mark', buffered: true });
+  }
   window.rachmistrzyk = page;
   start();
 })();

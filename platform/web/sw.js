@@ -4,29 +4,38 @@
 // that draws them keeps them in this cache itself.
 'use strict';
 const CACHE = 'rachmistrzyk';
-// The program's first frame names its pictures.
-importScripts('first-frame.js');
-const FILES = ['./', 'index.html', 'liczmanek.js', 'liczmanek.wasm',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'first-frame.js',
-               'dejavu-sans.woff2', 'dejavu-sans-bold.woff2',
-               ...self.firstFrame.pictures.map((picture) => picture.file)];
+// The program's first frame's pictures: the build writes their files in from the recorded frame.
+const FIRST_FRAME = [];
+// The page once, as './': asked for as index.html, it is answered from that.
+const FILES = ['./', 'liczmanek.js', 'liczmanek.wasm', 'manifest.webmanifest', 'icon-192.png',
+               'icon-512.png', 'dejavu-sans.woff2', 'dejavu-sans-bold.woff2', ...FIRST_FRAME];
 
+// Registered after the page has painted, the worker finds in the browser's cache what the page has
+// just fetched, and takes it from there rather than fetching it again.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const requests = FILES.map((file) => new Request(file, { cache: 'force-cache' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(self.clients.claim());
 });
 
+function kept(request) {
+  return caches.match(request, { ignoreSearch: true }).then((answer) => {
+    if (answer || !new URL(request.url).pathname.endsWith('/index.html')) return answer;
+    return caches.match(new URL('./', request.url).href, { ignoreSearch: true });
+  });
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(fetch(request).then((response) => {
     if (response.ok) {
-      const kept = response.clone();
-      caches.open(CACHE).then((cache) => cache.put(request, kept));
+      const copy = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, copy));
     }
     return response;
-  }).catch(() => caches.match(request, { ignoreSearch: true }).then((kept) => kept || Response.error())));
+  }).catch(() => kept(request).then((answer) => answer || Response.error())));
 });

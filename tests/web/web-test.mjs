@@ -589,6 +589,66 @@ async function offline(browser, scale) {
   await context.close();
 }
 
+// A cold first visit at the device's scale, served as a static host serves it: before the first
+// painted calculator the page fetches only what its first bytes ask for (its preloads and its
+// module's script) and, above 1, the pictures for twice the density; the icons, the service worker
+// and its files come after, and once the worker has kept them, no file was answered twice.
+function watchFirstFrame() {
+  window.firstFrameWatch = { registered: null };
+  const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+  navigator.serviceWorker.register = (...values) => {
+    window.firstFrameWatch.registered ??= performance.now();
+    return register(...values);
+  };
+}
+async function coldVisit(browser, scale) {
+  const host = await serve(folder, 0, {}, '', { host: true });
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: scale });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(watchFirstFrame);
+    await page.goto(host.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT });
+    await page.evaluate(async (wait) => {
+      const deadline = Date.now() + wait;
+      while ((await (await caches.open('rachmistrzyk')).keys()).length < 10 && Date.now() < deadline) {
+        await new Promise((wake) => setTimeout(wake, 50));
+      }
+    }, WAIT);
+    const seen = await page.evaluate(() => {
+      const painted = performance.getEntriesByName('calculator-painted')[0].startTime;
+      const asked = [...document.querySelectorAll('link[rel=preload], script[src]')]
+        .map((element) => new URL(element.href || element.src).pathname);
+      return {
+        painted,
+        registered: window.firstFrameWatch.registered,
+        asked,
+        before: performance.getEntriesByType('resource').filter((entry) => entry.startTime < painted)
+          .map((entry) => new URL(entry.name).pathname),
+      };
+    });
+    const allowed = new Set([...seen.asked, ...(scale > 1 ? ['/grafika-2x.bin'] : [])]);
+    const unasked = seen.before.filter((path) => !allowed.has(path));
+    check(unasked.length === 0, `at device scale ${scale} a cold visit fetched ${unasked.join(', ')} before its first frame`);
+    check(seen.registered !== null && seen.registered > seen.painted,
+          `at device scale ${scale} the service worker was registered at ${seen.registered} ms, its first frame painted at ${seen.painted.toFixed(1)} ms`);
+    const answered = new Map();
+    for (const { name } of host.answers) answered.set(name, (answered.get(name) ?? 0) + 1);
+    const twice = [...answered].filter(([, count]) => count > 1).map(([name, count]) => `${name} ${count} times`);
+    check(twice.length === 0, `at device scale ${scale} a cold visit fetched ${twice.join(', ')}`);
+    for (const name of ['first-frame.js', 'icon-192.png', 'icon-512.png', 'sw.js']) {
+      const before = seen.before.includes('/' + name);
+      check(name === 'first-frame.js' ? !answered.has(name) : answered.has(name) && !before,
+            `at device scale ${scale} ${name} was ${answered.has(name) ? '' : 'not '}fetched${before ? ' before the first frame' : ''}`);
+    }
+    console.log(`web: a cold visit at device scale ${scale}: ${seen.before.length} files before its first frame, ` +
+                `${host.answers.length} answers in all`);
+  } finally {
+    await context.close();
+    await host.close();
+  }
+}
+
 // The canvas as the page has it: its size and its pixels, [r, g, b, a] by x and y.
 async function canvasPicture(page) {
   await frame(page);
@@ -1058,6 +1118,10 @@ try {
               (page) => tables(page, sequences, clickToken));
     await run(`tables by touch at device scale ${scale}`, { deviceScaleFactor: scale, hasTouch: true },
               (page) => tables(page, sequences.filter((s) => s.length < 30).slice(0, 12), tapToken));
+  }
+  for (const scale of [1, 2]) {
+    scenario = `a cold visit at device scale ${scale}`;
+    await coldVisit(browser, scale).catch((error) => check(false, `stopped: ${error.stack}`));
   }
   for (const scale of [1, 3]) {
     scenario = `offline at device scale ${scale}`;
