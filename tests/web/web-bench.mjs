@@ -1,7 +1,9 @@
 // The web page's weight and speed, as ratios to their goals (not a test: it fails only when it
 // cannot measure):
-//   - what a visit really fetches, each file gzipped once, at device scale 1 against 300 KB and at
-//     2 against 450 KB: the page, its module, and what its service worker keeps;
+//   - what a first visit really fetches, served as a static host serves it (gzip only here, so that
+//     the figures are gzip's), at device scale 1 against 300 KB and at 2 against 450 KB: the page,
+//     its module, and what its service worker keeps, each file gzipped once (the page's own count)
+//     and every answer as the server sent it to the browser (the browser's count);
 //   - from navigation to the first painted calculator (the page's first frame), against a blank
 //     page with a canvas of the same size painted once, same browser and server, in alternating
 //     runs, each in a fresh context (nothing cached, no service worker), at device scales 1 and 2;
@@ -26,9 +28,9 @@ const runs = Number(runsText ?? 20);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // A first visit at the device scale, to its first paint and the service worker's files kept: the
-// files that the server answered.
+// answers that the server sent.
 async function visit(browser, scale) {
-  const server = await serve(folder);
+  const server = await serve(folder, 0, {}, '', { host: true, encodings: ['gzip'] });
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
   const page = await context.newPage();
   await page.goto(server.url);
@@ -39,22 +41,28 @@ async function visit(browser, scale) {
   });
   await context.close();
   await server.close();
-  return server.served;
+  return server.answers;
 }
 async function weigh(browser, scale, goal) {
-  const served = await visit(browser, scale);
-  const files = [...new Set(served)].sort();
-  console.log(`== page weight at device scale ${scale}: each file fetched gzipped (level 9), ` +
-              `${served.length} answers in all`);
+  const answers = await visit(browser, scale);
+  const files = [...new Set(answers.map(({ name }) => name))].sort();
+  console.log(`== page weight at device scale ${scale}: each file gzipped once (level 9), and every ` +
+              `answer as sent, ${answers.length} answers in all`);
+  console.log(`${'file'.padEnd(24)}${'bytes'.padStart(10)}${'gzipped'.padStart(10)}${'sent'.padStart(10)}`);
   let weight = 0;
+  let sent = 0;
   for (const name of files) {
     const bytes = readFileSync(join(folder, name));
     const packed = gzipSync(bytes, { level: 9 }).length;
+    const itsAnswers = answers.filter((answer) => answer.name === name).map((answer) => answer.bytes);
     weight += packed;
-    console.log(`${name.padEnd(24)}${String(bytes.length).padStart(10)}${String(packed).padStart(10)}`);
+    sent += itsAnswers.reduce((sum, n) => sum + n, 0);
+    console.log(`${name.padEnd(24)}${String(bytes.length).padStart(10)}${String(packed).padStart(10)}` +
+                `${itsAnswers.join(' + ').padStart(10)}`);
   }
-  console.log(`${'all'.padEnd(24)}${''.padStart(10)}${String(weight).padStart(10)}` +
-              `   ${(weight / 1024).toFixed(1)} KB, ${(weight / (goal * 1024)).toFixed(2)} of the goal of ${goal} KB`);
+  const of = (total) => `${(total / 1024).toFixed(1)} KB, ${(total / (goal * 1024)).toFixed(2)} of the goal of ${goal} KB`;
+  console.log(`${"the page's own count".padEnd(24)}${''.padStart(10)}${String(weight).padStart(10)}   ${of(weight)}`);
+  console.log(`${"the browser's count".padEnd(24)}${''.padStart(20)}${String(sent).padStart(10)}   ${of(sent)}`);
   console.log();
 }
 
