@@ -421,6 +421,15 @@ async function drag(page) {
   check(await display(page) === '15', `after the drags, 1 2 + 3 = shows '${await display(page)}'`);
 }
 
+// The icon of a button once it is shown: its picture, loaded only then, has come.
+async function iconLoads(page, id) {
+  const loaded = await page.waitForFunction((button) => {
+    const image = document.querySelector(`#${button} img`);
+    return image.complete && image.naturalWidth === 192;
+  }, id, { timeout: WAIT }).then(() => true, () => false);
+  check(loaded, `the icon of #${id} shown did not load its picture`);
+}
+
 async function minimise(page) {
   await press(page, ['7']);
   await moveTo(page, NECK);
@@ -431,6 +440,7 @@ async function minimise(page) {
   const icon = await page.locator('#restore').boundingBox();
   check(icon !== null && icon.x < 100 && icon.y + icon.height > VIEWPORT.height - 100,
         `the icon is not in a corner of the page: ${JSON.stringify(icon)}`);
+  await iconLoads(page, 'restore');
   await page.mouse.click(icon.x + icon.width / 2, icon.y + icon.height / 2);
   check(await page.locator('#window').isVisible(), 'a click on the icon did not restore the window');
   check(JSON.stringify(await box(page)) === JSON.stringify(before), 'the window came back elsewhere');
@@ -449,6 +459,7 @@ async function closeAndStartAgain(page) {
   await page.locator('#restart').waitFor();
   check(await page.locator('#window').isHidden(), 'the close button left the window shown');
   check(await display(page) === '', 'the live region still speaks of a closed program');
+  await iconLoads(page, 'restart');
   const icon = await page.locator('#restart').boundingBox();
   await page.mouse.click(icon.x + icon.width / 2, icon.y + icon.height / 2);
   await ready(page);
@@ -586,6 +597,9 @@ async function offline(browser, scale) {
   console.log(`web: offline at device scale ${scale}, ${differing} pixels differ from the canvas online`);
   await press(page, ['1', '2', '+', '3', '=']);
   check(await display(page) === '15', `offline at device scale ${scale}, 1 2 + 3 = shows '${await display(page)}'`);
+  // The worker keeps the page once, as ./; asked for by its name, it answers from that.
+  const named = await page.evaluate(() => fetch('index.html').then((answer) => answer.text(), () => ''));
+  check(named.includes('<canvas id="window"'), `offline at device scale ${scale} index.html is not the page`);
   await context.close();
 }
 
