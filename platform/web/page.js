@@ -514,7 +514,8 @@
   addEventListener('resize', layOut);
   watchDensity();
   // Offline after the first visit: the service worker keeps the page's files. It is registered
-  // once the program has painted, so that neither it nor the files it keeps delay the first frames.
+  // once the program has painted, so that neither it nor the files it keeps delay the first frames;
+  // where it cannot be (the recorder's folder has none yet), the page works as it is.
   if ('serviceWorker' in navigator) {
     new PerformanceObserver((marks, observer) => {
       if (marks.getEntriesByName('program-painted').length === 0) return;
