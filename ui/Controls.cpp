@@ -54,6 +54,8 @@ void TControl::Invalidate() {
 
 void TControl::Paint(TCanvas&, const TPaintPlace&) {}
 
+bool TControl::PreparePaint(const TPaintPlace&, std::size_t) { return true; }
+
 void TControl::MouseDown(TMouseButton button, int x, int y, bool doubleClick) {
   TShiftState shift = doubleClick ? ssDouble : 0;
   if (button == TMouseButton::mbLeft) {
@@ -120,10 +122,36 @@ void TImage::LoadPictureSize(TStream& stream) {
 void TImage::Resize(TBitmapSize size) {
   size_ = size;
   resampled_ = TBitmap();
+  resampling_.reset();
   if (autoSize_ && size.Width > 0 && size.Height > 0) {
     SetBounds(Left(), Top(), size.Width, size.Height);
   }
   Invalidate();
+}
+
+const TBitmap& TImage::SourceFor(const TPaintPlace& place) const {
+  // Above 1 from the picture for twice the density where there is one (and from it alone where
+  // the other was not decoded).
+  return (place.Scale > 1.0 || picture_.Empty()) && !twice_.Empty() ? twice_ : picture_;
+}
+
+bool TImage::PreparePaint(const TPaintPlace& place, std::size_t pixels) {
+  const TRect& rect = place.Rect;
+  const auto fits = [&](const TBitmap& picture) {
+    return picture.Width() == rect.Width() && picture.Height() == rect.Height();
+  };
+  if ((picture_.Empty() && twice_.Empty()) || fits(picture_) || fits(twice_) || fits(resampled_))
+    return true;
+  if (!resampling_ || resampling_->Width() != rect.Width() ||
+      resampling_->Height() != rect.Height()) {
+    // The key colour, where the form cuts one out, stays exactly the key colour.
+    resampling_ = std::make_unique<TKeyedResampling>(SourceFor(place), rect.Width(), rect.Height(),
+                                                     place.Key);
+  }
+  if (!resampling_->Continue(pixels)) return false;
+  resampled_ = resampling_->Result();
+  resampling_.reset();
+  return true;
 }
 
 const TBitmap& TImage::PictureFor(const TPaintPlace& place) {
@@ -133,14 +161,8 @@ const TBitmap& TImage::PictureFor(const TPaintPlace& place) {
   };
   if (fits(picture_)) return picture_;
   if (fits(twice_)) return twice_;
-  if (!fits(resampled_)) {
-    // Above 1 from the picture for twice the density where there is one (and from it alone where
-    // the other was not decoded); the key colour, where the form cuts one out, stays exactly the
-    // key colour.
-    const TBitmap& source =
-        (place.Scale > 1.0 || picture_.Empty()) && !twice_.Empty() ? twice_ : picture_;
-    resampled_ = ResampleKeyed(source, rect.Width(), rect.Height(), place.Key);
-  }
+  // What a prepared paint left unmade is made now, whole.
+  if (!fits(resampled_)) PreparePaint(place, static_cast<std::size_t>(-1));
   return resampled_;
 }
 

@@ -2,6 +2,7 @@
 // the window uses: a picture, a flat speed button and a text label.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "ui/Font.h"
 #include "ui/Geometry.h"
 #include "ui/Platform.h"
+#include "ui/Resample.h"
 #include "ui/TextLayout.h"
 
 // The button of a mouse event, and whether it is a double-click's second press: the shells tell
@@ -65,6 +67,9 @@ class TControl : public TComponent {
   // Asks the form to paint the control again.
   void Invalidate();
   virtual void Paint(TCanvas& canvas, const TPaintPlace& place);
+  // Makes part of what the next paint at `place` needs, at least `pixels` of it where there is so
+  // much to make; true once that paint needs nothing more. Most controls need nothing.
+  virtual bool PreparePaint(const TPaintPlace& place, std::size_t pixels);
 
   // Mouse input from the form; coordinates are in the control. A click is the left button
   // released inside the control after a press on it.
@@ -126,8 +131,12 @@ class TImage : public TControl {
   // loaded.
   void LoadPictureSize(TStream& stream);
   void Paint(TCanvas& canvas, const TPaintPlace& place) override;
+  // Resamples the picture for the place a few rows at a time.
+  bool PreparePaint(const TPaintPlace& place, std::size_t pixels) override;
 
  private:
+  // The picture that the place's size is resampled from.
+  const TBitmap& SourceFor(const TPaintPlace& place) const;
   // The picture for the paint rectangle's size: one drawn for it, or one resampled, kept until
   // the size or the picture changes.
   const TBitmap& PictureFor(const TPaintPlace& place);
@@ -139,6 +148,7 @@ class TImage : public TControl {
   TBitmap picture_;
   TBitmap twice_;
   TBitmap resampled_;
+  std::unique_ptr<TKeyedResampling> resampling_;  // of resampled_, while it is made in steps
   bool autoSize_ = false;
 };
 

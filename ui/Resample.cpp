@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -174,34 +175,55 @@ class TRowsAcross {
   std::vector<std::vector<Taken>> rows_;  // filtered across, one Taken per output column
 };
 
+// The output's pixels as they are made, in order: each pixel's colour and coverage, and the
+// painted colour of the key pixels partly covered.
+class TPixelsMade {
+ public:
+  explicit TPixelsMade(std::size_t count) {
+    pixels_.reserve(count);
+    coverage_.reserve(count);
+  }
+
+  void Add(const Taken& taken, TRgb key) {
+    const long share = Share(taken);
+    // The key colour's test is the area filter's own, compared as it always was; the coverage
+    // agrees with it at the half.
+    const bool ground = taken.ground > taken.covered;
+    const auto covered =
+        static_cast<std::uint8_t>(ground ? std::min(share, 127L) : std::max(share, 128L));
+    partly_ = partly_ || (covered != 0 && covered != 255);
+    coverage_.push_back(covered);
+    if (ground && covered != 0) fringe_.push_back(PaintedAverage(taken, key));
+    pixels_.push_back(ground ? key : PaintedAverage(taken, key));
+  }
+
+  TBitmap Picture(int width, int height) {
+    TBitmap result(width, height, std::move(pixels_));
+    if (partly_) result.SetCoverage(std::move(coverage_), std::move(fringe_));
+    return result;
+  }
+
+ private:
+  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint8_t> coverage_;
+  std::vector<std::uint32_t> fringe_;
+  bool partly_ = false;
+};
+
+std::size_t CountOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
 // The picture whose pixel (i, j) is what takeAt(i, j) takes, asked row by row.
 template <typename TakeAt>
 TBitmap Resample(int width, int height, TRgb key, TakeAt takeAt) {
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  std::vector<std::uint32_t> pixels;
-  std::vector<std::uint8_t> coverage;
-  std::vector<std::uint32_t> fringe;
-  pixels.reserve(count);
-  coverage.reserve(count);
-  bool partly = false;
+  TPixelsMade made(CountOf(width, height));
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
-      const Taken taken = takeAt(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
-      const long share = Share(taken);
-      // The key colour's test is the area filter's own, compared as it always was; the coverage
-      // agrees with it at the half.
-      const bool ground = taken.ground > taken.covered;
-      const auto covered =
-          static_cast<std::uint8_t>(ground ? std::min(share, 127L) : std::max(share, 128L));
-      partly = partly || (covered != 0 && covered != 255);
-      coverage.push_back(covered);
-      if (ground && covered != 0) fringe.push_back(PaintedAverage(taken, key));
-      pixels.push_back(ground ? key : PaintedAverage(taken, key));
+      made.Add(takeAt(static_cast<std::size_t>(i), static_cast<std::size_t>(j)), key);
     }
   }
-  TBitmap result(width, height, std::move(pixels));
-  if (partly) result.SetCoverage(std::move(coverage), std::move(fringe));
-  return result;
+  return made.Picture(width, height);
 }
 
 // Every output pixel's taps taken from the source at once: the area filter's pixels, bit for bit
@@ -215,20 +237,76 @@ TBitmap ResampleWhole(const TBitmap& source, int width, int height, TRgb key,
 
 }  // namespace
 
-TBitmap ResampleKeyed(const TBitmap& source, int width, int height, TRgb key) {
-  if (width == source.Width() && height == source.Height()) return source;
-  if (width <= source.Width() && height <= source.Height()) {
-    return ResampleWhole(source, width, height, key, AreaSpans(source.Width(), width),
-                         AreaSpans(source.Height(), height));
+// Enlarging along an axis filters across first (TRowsAcross); shrinking along both, every
+// output pixel takes its taps at once, bit for bit as the area filter has always made them.
+struct TKeyedResampling::TState {
+  TState(const TBitmap& source, int width, int height, TRgb key)
+      : source(source), width(width), height(height), key(key), made(CountOf(width, height)) {}
+
+  const TBitmap& source;
+  int width, height;
+  TRgb key;
+  std::vector<Span> columns, rows;
+  std::unique_ptr<TRowsAcross> across;
+  TPixelsMade made;
+  int row = 0;  // the next output row to make
+  TBitmap result;
+  bool whole = false;
+};
+
+TKeyedResampling::TKeyedResampling(const TBitmap& source, int width, int height, TRgb key)
+    : state_(std::make_unique<TState>(source, width, height, key)) {
+  TState& state = *state_;
+  if (width == source.Width() && height == source.Height()) {
+    state.result = source;
+    state.whole = true;
+    return;
+  }
+  if (width <= 0 || height <= 0) {
+    state.result = state.made.Picture(width, height);
+    state.whole = true;
+    return;
   }
   const auto spans = [](int inputs, int outputs) {
     return outputs > inputs ? CatmullRomSpans(inputs, outputs) : AreaSpans(inputs, outputs);
   };
-  const std::vector<Span> columns = spans(source.Width(), width);
-  const std::vector<Span> rows = spans(source.Height(), height);
-  TRowsAcross across(source, columns, key);
-  return Resample(width, height, key,
-                  [&](std::size_t i, std::size_t j) { return across.Down(rows[j], i); });
+  state.columns = spans(source.Width(), width);
+  state.rows = spans(source.Height(), height);
+  if (width > source.Width() || height > source.Height())
+    state.across = std::make_unique<TRowsAcross>(source, state.columns, key);
+}
+
+TKeyedResampling::~TKeyedResampling() = default;
+
+int TKeyedResampling::Width() const { return state_->width; }
+int TKeyedResampling::Height() const { return state_->height; }
+
+bool TKeyedResampling::Continue(std::size_t pixels) {
+  TState& state = *state_;
+  std::size_t made = 0;
+  while (!state.whole && made < pixels) {
+    const Span& row = state.rows[static_cast<std::size_t>(state.row)];
+    for (std::size_t i = 0; i < state.columns.size(); ++i) {
+      state.made.Add(state.across ? state.across->Down(row, i)
+                                  : Take(state.source, state.columns[i], row, state.key),
+                     state.key);
+    }
+    made += state.columns.size();
+    if (++state.row == state.height) {
+      state.result = state.made.Picture(state.width, state.height);
+      state.across.reset();
+      state.whole = true;
+    }
+  }
+  return state.whole;
+}
+
+TBitmap TKeyedResampling::Result() { return std::move(state_->result); }
+
+TBitmap ResampleKeyed(const TBitmap& source, int width, int height, TRgb key) {
+  TKeyedResampling resampling(source, width, height, key);
+  resampling.Continue(CountOf(width, height));
+  return resampling.Result();
 }
 
 TBitmap ResampleKeyedByArea(const TBitmap& source, int width, int height, TRgb key) {

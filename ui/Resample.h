@@ -2,6 +2,9 @@
 // density: a colour-key cut-out kept exact, and how much of each pixel it covers kept beside it.
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
 
@@ -14,6 +17,24 @@
 // are not the key colour, never the key colour itself (one step of blue away when the average
 // would land on it). The result carries the mask's coverage where some pixel is partly covered.
 TBitmap ResampleKeyed(const TBitmap& source, int width, int height, TRgb key);
+// ResampleKeyed made a few rows at a time, so that a large picture need not be made in one go
+// (a page must not freeze while it is made): the same pixels. The source must outlive it.
+class TKeyedResampling {
+ public:
+  TKeyedResampling(const TBitmap& source, int width, int height, TRgb key);
+  ~TKeyedResampling();
+  int Width() const;
+  int Height() const;
+  // Makes whole rows until at least `pixels` more are made or the picture is whole; true once
+  // it is whole.
+  bool Continue(std::size_t pixels);
+  // The whole picture, moved out.
+  TBitmap Result();
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
 // The same with the area filter along both axes, growing too: the enlargement that
 // ResampleKeyed's is measured against.
 TBitmap ResampleKeyedByArea(const TBitmap& source, int width, int height, TRgb key);

@@ -243,6 +243,74 @@ class BitmapCountingCanvas : public TCanvas {
   int bitmaps = 0;
 };
 
+// A canvas that keeps the last bitmap drawn on it.
+class BitmapKeepingCanvas : public BitmapCountingCanvas {
+ public:
+  void DrawBitmap(const TBitmap& bitmap, int x, int y) override {
+    BitmapCountingCanvas::DrawBitmap(bitmap, x, y);
+    drawn = bitmap;
+  }
+  TBitmap drawn;
+};
+
+// A paint prepared in steps draws the very picture that an unprepared paint resamples; a place
+// that the picture or its twice fits needs no step, and a picture loaded anew is prepared anew.
+TEST(PicturePreparedForAPaint, InStepsIsThePictureResampledAtOnce) {
+  struct Case {
+    double scale;
+    TRect rect;
+    bool withTwice;
+    int steps;  // PreparePaint's calls, one row of pixels each, until it is ready
+  };
+  const Case cases[] = {{1.0, {0, 0, 5, 4}, false, 1},
+                        {2.0, {0, 0, 10, 8}, true, 1},
+                        {1.5, {0, 0, 8, 6}, false, 6},
+                        {3.0, {0, 0, 15, 12}, true, 12},
+                        {1.5, {0, 0, 8, 6}, true, 6}};
+  for (const Case& c : cases) {
+    const auto load = [&](TImage& image) {
+      TMemoryStream picture = StreamOf(BitmapFile(5, 4, 24));
+      TMemoryStream twice = StreamOf(BitmapFile(10, 8, 32));
+      if (c.withTwice) {
+        image.LoadPictureWithTwice(picture, twice);
+      } else {
+        image.LoadPicture(picture);
+      }
+    };
+    const TPaintPlace place{c.rect, c.scale, 0, 0x00FF00};
+    TImage direct(nullptr);
+    load(direct);
+    BitmapKeepingCanvas directCanvas;
+    direct.Paint(directCanvas, place);
+
+    TImage prepared(nullptr);
+    load(prepared);
+    int steps = 1;
+    while (!prepared.PreparePaint(place, 1)) ++steps;
+    EXPECT_EQ(steps, c.steps) << c.scale;
+    BitmapKeepingCanvas preparedCanvas;
+    prepared.Paint(preparedCanvas, place);
+    EXPECT_EQ(preparedCanvas.drawn.Width(), c.rect.Width()) << c.scale;
+    EXPECT_EQ(preparedCanvas.drawn.Pixels(), directCanvas.drawn.Pixels()) << c.scale;
+    EXPECT_EQ(preparedCanvas.drawn.Coverage(), directCanvas.drawn.Coverage()) << c.scale;
+
+    // Half prepared, then loaded again: the paint is of the new picture.
+    TImage reloaded(nullptr);
+    load(reloaded);
+    EXPECT_EQ(reloaded.PreparePaint(place, 1), c.steps == 1) << c.scale;
+    TMemoryStream other = StreamOf(BitmapFile(6, 4, 24));
+    reloaded.LoadPicture(other);
+    BitmapKeepingCanvas reloadedCanvas;
+    reloaded.Paint(reloadedCanvas, place);
+    TImage fresh(nullptr);
+    TMemoryStream same = StreamOf(BitmapFile(6, 4, 24));
+    fresh.LoadPicture(same);
+    BitmapKeepingCanvas freshCanvas;
+    fresh.Paint(freshCanvas, place);
+    EXPECT_EQ(reloadedCanvas.drawn.Pixels(), freshCanvas.drawn.Pixels()) << c.scale;
+  }
+}
+
 // Sized before its density is known, a picture control reads the headers alone and holds nothing;
 // a file that decoding would refuse is refused as decoding refuses it, the control left as it was.
 TEST(PictureSizedAlone, ReadsOnlyTheHeadersAndRefusesWhatDecodingWould) {

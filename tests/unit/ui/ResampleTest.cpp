@@ -43,6 +43,23 @@ TEST_P(Resampling, KeepsTheCutOutExactAndItsCoverage) {
   EXPECT_EQ(result.Fringe(), c.fringe);
 }
 
+// Made a row at a time, as a page makes a large picture between its tasks: the same picture, in
+// as many steps as it has rows (a picture of the source's size is there at once).
+TEST_P(Resampling, MadeRowByRowIsTheSame) {
+  const ResampleCase& c = GetParam();
+  const TBitmap source(c.width, c.height, c.pixels);
+  TKeyedResampling resampling(source, c.toWidth, c.toHeight, K);
+  int steps = 1;
+  while (!resampling.Continue(1)) ++steps;
+  const bool same = c.toWidth == c.width && c.toHeight == c.height;
+  EXPECT_EQ(steps, same ? 1 : c.toHeight);
+  const TBitmap result = resampling.Result();
+  EXPECT_EQ(result.Width(), c.toWidth);
+  EXPECT_EQ(result.Pixels(), c.expected);
+  EXPECT_EQ(result.Coverage(), c.coverage);
+  EXPECT_EQ(result.Fringe(), c.fringe);
+}
+
 // Catmull-Rom at a quarter and three quarters of a pixel from a key/white step, both sides: the
 // painted share is 0.8671875 - 0.0703125 on one side and 0.2265625 - 0.0234375 on the other, which
 // is 203 and 52 of 255; a pixel whose negative lobe falls on the key has more than all of it, 255.
