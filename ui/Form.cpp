@@ -209,15 +209,35 @@ void TForm::Paint(TCanvas& canvas) {
     const TRect client = ScaledRect(TRect{0, 0, clientWidth_, clientHeight_});
     canvas.SetClip(client);
     canvas.FillRect(client, RgbOf(color_));
-    TPaintPlace place{TRect{}, scale_, RgbOf(color_),
-                      transparentColor_ ? RgbOf(transparentColorValue_) : NoColour};
-    for (TControl* control : Controls()) {
-      if (!control->Visible()) continue;
-      place.Rect = ScaledRect(control->BoundsRect());
+    EachPaintPlace([&](TControl& control, const TPaintPlace& place) {
       canvas.SetClip(place.Rect);
-      control->Paint(canvas, place);
-    }
+      control.Paint(canvas, place);
+      return true;
+    });
   });
+}
+
+bool TForm::PreparePaint(std::size_t pixels) {
+  bool ready = true;
+  Guarded([&] {
+    // One control's work at a time: the first one not ready takes the step.
+    EachPaintPlace([&](TControl& control, const TPaintPlace& place) {
+      ready = control.PreparePaint(place, pixels);
+      return ready;
+    });
+  });
+  return ready;
+}
+
+template <typename Each>
+void TForm::EachPaintPlace(Each each) {
+  TPaintPlace place{TRect{}, scale_, RgbOf(color_),
+                    transparentColor_ ? RgbOf(transparentColorValue_) : NoColour};
+  for (TControl* control : Controls()) {
+    if (!control->Visible()) continue;
+    place.Rect = ScaledRect(control->BoundsRect());
+    if (!each(*control, place)) return;
+  }
 }
 
 void TForm::SetHover(TControl* control) {

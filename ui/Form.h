@@ -102,6 +102,7 @@ class TForm : public TComponent, public TWindowEvents {
 
   // The window's events; an error that leaves one goes to the host.
   void Paint(TCanvas& canvas) override;
+  bool PreparePaint(std::size_t pixels) override;
   void MouseMove(int x, int y) override;
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
   void MouseUp(TMouseButton button, int x, int y) override;
@@ -123,6 +124,10 @@ class TForm : public TComponent, public TWindowEvents {
   virtual void DensityKnown() {}
 
  private:
+  // Calls each(control, place) for each visible control in paint order, with where it paints,
+  // while each answers true.
+  template <typename Each>
+  void EachPaintPlace(Each each);
   // Runs a handler's work; an error that leaves it goes to the host, and the program goes on.
   template <typename Work>
   void Guarded(Work&& work);

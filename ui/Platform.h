@@ -43,6 +43,10 @@ class TWindowEvents {
  public:
   virtual ~TWindowEvents() = default;
   virtual void Paint(TCanvas& canvas) = 0;
+  // Makes, at least `pixels` of it at a time where there is so much, what the next paint needs
+  // (resampled pictures), for a shell that must not be held up long by one paint; true once the
+  // paint needs nothing more. A paint makes itself what was not prepared.
+  virtual bool PreparePaint(std::size_t) { return true; }
   virtual void MouseMove(int x, int y) = 0;
   // `doubleClick`: the second press of a double-click.
   virtual void MouseDown(TMouseButton button, int x, int y, bool doubleClick) = 0;

@@ -12,6 +12,7 @@
 #include "ui/Bitmap.h"
 #include "ui/Canvas.h"
 #include "ui/Controls.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -309,6 +310,37 @@ TEST(PicturePreparedForAPaint, InStepsIsThePictureResampledAtOnce) {
     fresh.Paint(freshCanvas, place);
     EXPECT_EQ(reloadedCanvas.drawn.Pixels(), freshCanvas.drawn.Pixels()) << c.scale;
   }
+}
+
+// A form prepares its visible pictures for its paint in order, each step going on to the next
+// picture once one is whole; a hidden one waits for a paint that shows it.
+TEST(PicturePreparedForAPaint, OnAFormOneVisibleControlAfterAnother) {
+  TForm form(nullptr);
+  form.SetClientWidth(20);
+  form.SetClientHeight(10);
+  const auto image = [&](int left, int width, int height, bool visible) {
+    auto* made = new TImage(&form);
+    made->SetParent(&form);
+    TMemoryStream picture = StreamOf(BitmapFile(width, height, 24));
+    made->SetAutoSize(true);
+    made->LoadPicture(picture);
+    made->SetLeft(left);
+    made->SetVisible(visible);
+  };
+  image(0, 4, 4, true);
+  image(5, 5, 2, false);
+  image(12, 2, 6, true);
+  TWindowEvents& events = form;
+  events.ScaleChanged(1.5);
+  // The first picture's 6 rows at 1.5, one a step, then the last one's 9, its first row made in
+  // the step that finished the first picture.
+  int steps = 1;
+  while (!events.PreparePaint(1)) ++steps;
+  EXPECT_EQ(steps, 6 + 9 - 1);
+  EXPECT_TRUE(events.PreparePaint(1));
+  // At 1 each picture is drawn as it is: nothing to prepare.
+  events.ScaleChanged(1.0);
+  EXPECT_TRUE(events.PreparePaint(1));
 }
 
 // Sized before its density is known, a picture control reads the headers alone and holds nothing;
