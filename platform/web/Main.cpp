@@ -77,6 +77,13 @@ EMSCRIPTEN_KEEPALIVE void web_density_changed() {
   if (window != nullptr) window->DensityChanged();
 }
 
+// Makes a step of what the next paint needs, briefly enough that the page stays responsive
+// between steps: 1 once the paint needs nothing more.
+EMSCRIPTEN_KEEPALIVE int web_prepare_paint() {
+  TWebWindow* window = StandingWindow();
+  return window == nullptr || window->PreparePaint() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void web_paint() {
   if (Running.platform && Running.platform->Window()) Running.platform->Window()->Paint();
 }

@@ -43,6 +43,13 @@ void TWebWindow::DensityChanged() {
   if (!destroyed_) events_.ScaleChanged(page_density());
 }
 
+// About 20 ms of resampling at scale 3 on a phone that is four times slower than a desktop.
+constexpr std::size_t PreparedPixelsPerStep = 150000;
+
+bool TWebWindow::PreparePaint() {
+  return destroyed_ || events_.PreparePaint(PreparedPixelsPerStep);
+}
+
 void TWebWindow::Paint() {
   if (destroyed_) return;
   TWebCanvas canvas(keyColour_);

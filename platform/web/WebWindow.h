@@ -40,6 +40,8 @@ class TWebWindow : public TNativeWindow {
   void PointerDown(TMouseButton button, int x, int y, double time);
   // Paints the whole window onto the canvas.
   void Paint();
+  // Makes part of what the next paint needs: true once it needs nothing more.
+  bool PreparePaint();
   // The page draws at another density now: the form is told it.
   void DensityChanged();
   TWindowEvents& Events() const { return events_; }

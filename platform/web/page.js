@@ -16,6 +16,8 @@
   const okButton = document.getElementById('error-ok');
 
   let program = null;       // the running program's module
+  let ready = false;        // the program's first paint is prepared: it hears the pointer
+  let sizeWanted = null;    // the canvas's size that the program asked for before it was ready
   let ending = false;       // the program has asked to end
   let minimised = false;
   let place = { left: 0, top: 0 };  // the canvas's corner on the page, in CSS pixels
@@ -107,7 +109,13 @@
 
   function paint() {
     frameAsked = false;
-    if (program === null || element.hidden) return;
+    if (program === null || !ready || element.hidden) return;
+    // Sized only now: until then the canvas kept the early frame.
+    if (sizeWanted !== null) {
+      element.width = sizeWanted.width;
+      element.height = sizeWanted.height;
+      sizeWanted = null;
+    }
     program._web_paint();
     if (!page.painted) {
       page.painted = true;
@@ -128,7 +136,7 @@
   // The frame was recorded at density 1: its size is the window's layout.
   if (firstFrame !== null) layout = { width: firstFrame.width, height: firstFrame.height };
   function paintFirstFrame([images]) {
-    if (program !== null || page.painted) return;  // the module came first
+    if (page.painted) return;  // the program painted first
     firstFrame.pictures.forEach(({ key }, i) => pictures.set(key, images[i]));
     element.width = layout.width;
     element.height = layout.height;
@@ -241,8 +249,12 @@
       // Without a recorded frame the program starts at density 1 (start), where its size is its
       // layout.
       layout = layout ?? { width, height };
-      if (element.width !== width) element.width = width;
-      if (element.height !== height) element.height = height;
+      if (!ready) {
+        sizeWanted = { width, height };
+      } else {
+        if (element.width !== width) element.width = width;
+        if (element.height !== height) element.height = height;
+      }
       layOut();
     },
     show() {
@@ -344,7 +356,7 @@
   // handed it in order once it is ready: no tap on the first frame is lost.
   function onPointer(type, handler) {
     element.addEventListener(type, (event) => {
-      if (program !== null || ending) {
+      if (ready || ending) {
         handler(event);
         return;
       }
@@ -478,8 +490,27 @@
       document.getElementById('module-script').addEventListener('load', make, { once: true });
     }
   });
+  // At a density that its pictures are resampled for, the program's first paint is prepared in
+  // short steps, each a task of its own (a message lets the browser in between, where a timer
+  // would wait), so that the page never freezes for long while it starts.
+  function prepared() {
+    return new Promise((done) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        if (program === null || ending || program._web_prepare_paint() !== 0) {
+          channel.port1.close();
+          done();
+        } else {
+          channel.port2.postMessage(null);
+        }
+      };
+      channel.port2.postMessage(null);
+    });
+  }
   function start() {
     ending = false;
+    ready = false;
+    sizeWanted = null;
     over = false;
     centredFor = null;
     waiting.length = 0;
@@ -497,12 +528,19 @@
       program = module;
       if (program._web_start() !== 0) {
         page.quit();
-        return;
+        return null;
       }
+      return prepared();
+    }).then(() => {
+      if (program === null || ending) return;
+      ready = true;
       performance.mark('program-ready');
       paint();
-      showParts();
-      for (const handOver of waiting.splice(0)) handOver();
+      // The parts and the pointer's waiting events each in a task of their own.
+      setTimeout(() => {
+        showParts();
+        for (const handOver of waiting.splice(0)) handOver();
+      }, 0);
     });
   }
 
