@@ -8,6 +8,9 @@
 //     page with a canvas of the same size painted once, same browser and server, in alternating
 //     runs, each in a fresh context (nothing cached, no service worker), at device scales 1 and 2;
 //     beside it, when the program was ready and when it painted its own first frame;
+//   - the longest task of the page's main thread from navigation until the program has painted,
+//     on a 390 x 844 phone at device scale 3 with the processor slowed down 4 times (a mid-range
+//     phone), against 200 ms, from the browser's own trace;
 //   - a key click, from the release's event to the end of the display's repaint, at device
 //     scales 1, 2 and 3, against a frame of 16 ms;
 //   - the same marks in each engine side by side (Chromium, Firefox ESR, WebKitGTK, through the
@@ -115,6 +118,52 @@ async function engineTimes(url) {
   row("the program's own paint", columns.map(({ times }) => `${times[2].toFixed(1)} ms`));
 }
 
+// The page's tasks over one visit, from the browser's trace: [start from navigation, duration] in
+// ms of each task of the page's main thread that ran before the program's first paint ended.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+async function tasksOfVisit(url, slowdown) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  try {
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await browser.startTracing(page, { categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing'] });
+    await page.goto(url);
+    await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.painted, null, { timeout: 30000 });
+    const events = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+    // The page's navigation names its renderer's main thread.
+    const navigation = events.find((event) => event.name === 'navigationStart' &&
+                                              event.args?.data?.documentLoaderURL === url);
+    const painted = navigation && events.find((event) => event.name === 'program-painted' &&
+                                                         event.pid === navigation.pid);
+    if (!painted) throw new Error("the trace holds no navigation to the page and no program's paint");
+    const { pid, tid } = navigation;
+    const tasks = events.filter((event) => event.pid === pid && event.tid === tid && event.name === 'RunTask' &&
+                                           event.ph === 'X' && event.ts >= navigation.ts && event.ts <= painted.ts);
+    if (tasks.length === 0) throw new Error("the trace holds none of the page's tasks");
+    return tasks.map((event) => [(event.ts - navigation.ts) / 1000, event.dur / 1000]);
+  } finally {
+    await context.close();
+  }
+}
+async function longestTasks(url) {
+  const visits = Math.min(runs, 5);
+  for (const slowdown of [4, 1]) {
+    const longest = [];
+    for (let visit = 0; visit < visits; ++visit) {
+      longest.push((await tasksOfVisit(url, slowdown)).reduce((most, task) => (task[1] > most[1] ? task : most), [0, 0]));
+    }
+    const durations = longest.map(([, duration]) => duration);
+    console.log();
+    console.log(`== the longest task while the page starts, from navigation until the program has painted,`);
+    console.log(`   at device scale 3 on a 390 x 844 phone, the processor slowed ${slowdown} x: ${visits} visits` +
+                (slowdown === 4 ? ' (goal: under 200 ms)' : ''));
+    console.log(`median ${median(durations).toFixed(1)} ms, longest ${Math.max(...durations).toFixed(1)} ms` +
+                (slowdown === 4 ? `   ${(median(durations) / 200).toFixed(2)} of the goal` : '') +
+                `; it began at ${longest.map(([start]) => start.toFixed(0)).join(', ')} ms`);
+  }
+}
+
 const server = await serve(folder, 0, { '/blank.html': BLANK });
 const browser = await launchChromium(modules);
 try {
@@ -148,6 +197,8 @@ try {
     console.log(`  the program ready      ${ready.toFixed(1).padStart(8)} ms   ${(ready / median(blank)).toFixed(2)} x`);
     console.log(`  its own first paint    ${own.toFixed(1).padStart(8)} ms   ${(own / median(blank)).toFixed(2)} x`);
   }
+
+  await longestTasks(server.url);
 
   const { place, keys } = readLayout(formc, description);
   const clicked = ['2', '3', '+-', 'C'].map((token) => centreOf(place[keys[token]]));
