@@ -930,15 +930,19 @@ async function firstFrames() {
     });
   }
 }
-// A child who taps while the page loads: every tap is kept and given to the program in order.
+// A child who taps while the page loads: every tap is kept and given to the program in order, on
+// a phone at device scale 3 too, where the program's first paint is prepared in steps.
 async function tapsWhileLoading() {
-  await whileLoading({ hasTouch: true }, async (page) => {
-    await press(page, ['1', '2', '+', '3', '='], tap);
-    return async () => {
-      await frame(page);
-      check(await display(page) === '15', `taps on 1 2 + 3 = while the page loaded show '${await display(page)}'`);
-    };
-  });
+  for (const options of [{ hasTouch: true }, { viewport: { width: 390, height: 844 }, ...PHONE }]) {
+    const on = `at device scale ${options.deviceScaleFactor ?? 1}`;
+    await whileLoading(options, async (page) => {
+      await press(page, ['1', '2', '+', '3', '='], tap);
+      return async () => {
+        await frame(page);
+        check(await display(page) === '15', `taps on 1 2 + 3 = while the page loaded show '${await display(page)}' ${on}`);
+      };
+    });
+  }
 }
 
 // ---- phones and tablets (Chromium checks: they rely on its mobile emulation, where content that
