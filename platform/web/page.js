@@ -7,6 +7,7 @@
 'use strict';
 (function () {
   const element = document.getElementById('window');
+  const framePicture = document.getElementById('first-frame');
   const context = element.getContext('2d', { willReadFrequently: true });
   const live = document.getElementById('display');
   const partsLayer = document.getElementById('parts');
@@ -120,6 +121,7 @@
     if (!page.painted) {
       page.painted = true;
       performance.mark('program-painted');
+      pictureCounted.then(() => { framePicture.hidden = true; });
       shown();
     }
     page.lastPaint = performance.now();
@@ -146,6 +148,31 @@
     page.firstFramePainted = true;
     shown();
   }
+  // The whole frame as one picture too, shown at once where the window stands, before the font
+  // has come: a paint that the browser counts as the page's largest, which no canvas is. The
+  // canvas, painted over it with the same pixels at density 1, takes its place when the program
+  // paints.
+  function showFramePicture() {
+    framePicture.src = firstFrame.picture;
+    framePicture.hidden = false;
+    layOut();
+    framePicture.decode().then(shown, () => {});
+  }
+  // Hidden before the browser has counted its paint, the picture would not count: it goes once
+  // that is done, or will never be (a tap ends the counting, a picture that did not come).
+  const pictureCounted = new Promise((done) => {
+    if (!PerformanceObserver.supportedEntryTypes.includes('largest-contentful-paint')) {
+      done();
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntries().some((entry) => entry.element === framePicture)) return;
+      observer.disconnect();
+      done();
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+    framePicture.addEventListener('error', done);
+    addEventListener('pointerdown', done, { capture: true, once: true });
+  });
   if (firstFrame !== null) {
     Promise.all([Promise.all(firstFrame.pictures.map(({ file }) => {
       const image = new Image();
@@ -222,7 +249,7 @@
     }
     place.left = Math.round(Math.max(0, Math.min(place.left, innerWidth - width)));
     place.top = Math.round(Math.max(0, Math.min(place.top, innerHeight - height)));
-    for (const layer of [element, partsLayer]) {
+    for (const layer of [framePicture, element, partsLayer]) {
       layer.style.left = place.left + 'px';
       layer.style.top = place.top + 'px';
       layer.style.width = width + 'px';
@@ -562,5 +589,6 @@
     }).observe({ type: 'mark', buffered: true });
   }
   window.rachmistrzyk = page;
+  if (firstFrame !== null) showFramePicture();
   start();
 })();

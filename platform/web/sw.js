@@ -4,7 +4,8 @@
 // that draws them keeps them in this cache itself.
 'use strict';
 const CACHE = 'rachmistrzyk';
-// The program's first frame's pictures: the build writes their files in from the recorded frame.
+// The program's first frame as one picture, and its pictures: the build writes their files in from
+// the recorded frame.
 const FIRST_FRAME = [];
 // The page once, as './': asked for as index.html, it is answered from that.
 const FILES = ['./', 'liczmanek.js', 'liczmanek.wasm', 'manifest.webmanifest', 'icon-192.png',

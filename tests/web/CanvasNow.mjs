@@ -1,4 +1,4 @@
-// The window's canvas as it stands, read through a page of any driver that runs a function in it.
+// The window as it stands, its canvas or the first frame's picture, read through any driver's page.
 
 // Its size, its place on the page and its pixels (RGBA, base64).
 export function canvasNow(page) {
@@ -9,5 +9,25 @@ export function canvasNow(page) {
     let text = '';
     for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
     return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(), pixels: btoa(text) };
+  });
+}
+
+// The first frame's picture as it stands: its size, its place, whether it is shown, and its
+// pixels (RGBA, base64) drawn into a canvas of its own size.
+export function pictureNow(page) {
+  return page.evaluate(async () => {
+    const picture = document.getElementById('first-frame');
+    await picture.decode();
+    const { x, y, width, height } = picture.getBoundingClientRect();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode(...pixels.subarray(i, i + 8192));
+    return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(),
+             shown: !picture.hidden, pixels: btoa(text) };
   });
 }

@@ -16,7 +16,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launchChromium } from '../../tools/web/Browser.mjs';
 import { expectedLines as keyToolLines, keysOf as componentsOf, spokenParts as namedParts } from './Keys.mjs';
-import { canvasNow } from './CanvasNow.mjs';
+import { canvasNow, pictureNow } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
@@ -905,17 +905,19 @@ function framesDiffer(one, other, outsideTexts) {
   }
   return differing;
 }
-// The page paints the program's first frame before the module has come, and the program's own
-// first paint changes none of its pixels; at device scale 2 the first frame is the program's frame
-// for scale 1 (its texts hinted for 2), shown at the window's size, until the program's own, at 2,
-// replaces it.
+// The page paints the program's first frame before the module has come, as one picture at once and
+// on the canvas over it, and the program's own first paint changes none of its pixels; at device
+// scale 2 the first frame is the program's frame for scale 1 (on the canvas its texts hinted for
+// 2), shown at the window's size, until the program's own, at 2, replaces it and the picture goes.
 async function firstFrames() {
   plainPictures();
   let programAtOne = null;
   for (const scale of [1, 2]) {
     let early = null;
+    let picture = null;
     await whileLoading({ deviceScaleFactor: scale }, async (page) => {
       early = await canvasNow(page);
+      picture = await pictureNow(page);
       return async () => {
         const own = await canvasNow(page);
         if (scale === 1) programAtOne = own;
@@ -925,6 +927,15 @@ async function firstFrames() {
         const differing = framesDiffer(early, programAtOne, scale !== 1);
         check(differing === 0,
               `at device scale ${scale} the first frame differs from the program's first paint at 1 in ${differing} pixels`);
+        check(picture.shown && picture.width === 430 && picture.height === 561 && picture.box === own.box,
+              `at device scale ${scale} the first frame's picture (shown: ${picture.shown}) is ` +
+              `${picture.width} x ${picture.height} at ${picture.box}, the program's frame at ${own.box}`);
+        const pictureDiffering = framesDiffer(picture, programAtOne, false);
+        check(pictureDiffering === 0,
+              `at device scale ${scale} the first frame's picture differs from the program's first paint at 1 in ${pictureDiffering} pixels`);
+        const gone = await page.waitForFunction(() => document.getElementById('first-frame').hidden, null,
+                                                { timeout: 30000 }).then(() => true, () => false);
+        check(gone, `at device scale ${scale} the first frame's picture stays after the program has painted`);
         check(own.width === 430 * scale, `at device scale ${scale} the program paints ${own.width} pixels wide`);
       };
     });

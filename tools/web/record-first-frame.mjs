@@ -1,8 +1,10 @@
 // record-first-frame: runs the built page once in Debian's chromium, at device scale 1, and keeps
 // the program's first frame for the page to paint before the module has arrived: the window's
 // size, the canvas calls of the program's first paint (its letters placed by the font's figures,
-// the same in every browser), and the frame's pictures as PNG files of the very pixels that the program handed
-// to the canvas, with no colour-space chunk, so that a browser decodes them unchanged. It writes
+// the same in every browser), the frame's pictures as PNG files of the very pixels that the program handed
+// to the canvas, and the whole frame as one PNG picture (first-frame.png) that the page shows at
+// once, before its font has come; all with no colour-space chunk, so that a browser decodes them
+// unchanged. It writes
 // the page, index.html, from its template: the frame in place of the comment that marks it, the
 // pictures preloaded, and the page's script in the page rather than fetched after it. The
 // service worker learns the pictures' files from first-frame.js, the same frame.
@@ -18,6 +20,7 @@ if (modules === undefined || process.argv.length !== 6) {
   console.error('usage: node record-first-frame.mjs TEMPLATE PAGE_SCRIPT PAGE_FOLDER NODE_MODULES');
   process.exit(2);
 }
+const WHOLE = 'first-frame.png';
 const MARK = "<!-- the program's first frame -->";
 const SCRIPT = '<script src="page.js"></script>';
 const templateText = readFileSync(template, 'utf8');
@@ -70,6 +73,12 @@ function watchFirstPaint() {
         end();
         if (state !== 'painting') return;
         seen.calls.push(['end']);
+        // The whole frame as it stands, for its one picture.
+        const { data } = document.getElementById('window').getContext('2d')
+          .getImageData(0, 0, seen.width, seen.height);
+        let bytes = '';
+        for (const byte of data) bytes += String.fromCharCode(byte);
+        seen.whole = btoa(bytes);
         state = 'done';
         window.firstPaint = seen;
       };
@@ -139,11 +148,12 @@ try {
                   png(picture.width, picture.height, Buffer.from(picture.rgba, 'base64')));
     return { key, file };
   });
-  const frame = { width: seen.width, height: seen.height, pictures, calls: seen.calls };
+  writeFileSync(join(folder, WHOLE), png(seen.width, seen.height, Buffer.from(seen.whole, 'base64')));
+  const frame = { width: seen.width, height: seen.height, picture: WHOLE, pictures, calls: seen.calls };
   const kept = `self.firstFrame = ${JSON.stringify(frame)};`;
   writeFileSync(join(folder, 'first-frame.js'),
                 `// The program's first frame, recorded from the built page by record-first-frame.\n${kept}\n`);
-  const preloads = pictures.map(({ file }) =>
+  const preloads = [{ file: WHOLE }, ...pictures].map(({ file }) =>
     `<link rel="preload" href="${file}" as="image">\n`).join('');
   writeFileSync(join(folder, 'index.html'), pageWith(`${preloads}<script>${kept}</script>`));
 } catch (error) {

@@ -1,5 +1,6 @@
-// write-worker: writes the page's service worker with the files of the program's first frame's
-// pictures in its list, taken from the recorded frame, so that the worker need not fetch the frame.
+// write-worker: writes the page's service worker with the program's first frame as one picture and
+// the files of its pictures in its list, taken from the recorded frame, so that the worker need not
+// fetch the frame.
 //   node write-worker.mjs WORKER_SOURCE FIRST_FRAME_JS OUTPUT
 import { readFileSync, writeFileSync } from 'node:fs';
 import { runInNewContext } from 'node:vm';
@@ -17,5 +18,6 @@ if (text.split(PLACE).length !== 2) {
 }
 const self = {};
 runInNewContext(readFileSync(frameFile, 'utf8'), { self });
-const pictures = (self.firstFrame?.pictures ?? []).map(({ file }) => file);
+const frame = self.firstFrame ?? { pictures: [] };
+const pictures = [...(frame.picture === undefined ? [] : [frame.picture]), ...frame.pictures.map(({ file }) => file)];
 writeFileSync(output, text.replace(PLACE, () => `const FIRST_FRAME = ${JSON.stringify(pictures)};`));
