@@ -12,7 +12,7 @@ sed -n '/^== [a-z]/,$p' "$work/out" | grep -v '^\[' | tail -n 60
 for table in "== reading long texts" "== decoding a skin-sized item" "== page weight" \
   "== from navigation to the first painted calculator" "== the longest task while the page starts" \
   "== a key click to the repainted display" \
-  "== each engine's times from navigation" \
+  "== each engine's times from navigation" "== Lighthouse's performance figures" \
   "== one operation of the extended arithmetic" "== start-up, from process start" \
   "== start-up and peak working set at 192 dpi" \
   "== size of the release Liczmanek.exe" "== a hover change after the first" \
@@ -56,6 +56,14 @@ for row in 'first painted calculator' 'the program ready' "the program's own pai
 done
 grep -Eq '^  painted by the early frame +([0-9]+/2 +){2}[0-9]+/2$' "$work/engines" ||
   fail "the engines' table does not say how often the early frame painted in each engine"
+# Lighthouse scores the page with each preset: a score and the five figures, times in ms.
+sed -n "/^== Lighthouse's performance figures/,/^\$/p" "$work/out" >"$work/lighthouse"
+grep -Eq '^preset +score +FCP +LCP +TBT +CLS +Speed Index *$' "$work/lighthouse" ||
+  fail "the Lighthouse table has no heading of its figures"
+for preset in mobile desktop; do
+  grep -Eq "^$preset +[0-9]+ +([0-9]+ ms +){3}[0-9]\.[0-9]{3} +[0-9]+ ms *\$" "$work/lighthouse" ||
+    fail "the Lighthouse table has no figures of the $preset preset"
+done
 # The command names the files it times: the release's are the 32-bit build's.
 for program in '0: "build/win64/tests/bench/floor-window.exe"' \
   '2: "build/win64/platform/win32/Liczmanek.exe"' '3: "build/win32/tests/bench/floor-window.exe"' \
