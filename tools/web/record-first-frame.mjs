@@ -1,13 +1,13 @@
 // record-first-frame: runs the built page once in Debian's chromium, at device scale 1, and keeps
 // the program's first frame for the page to paint before the module has arrived: the window's
 // size, the canvas calls of the program's first paint (its letters placed by the font's figures,
-// the same in every browser), the frame's pictures as PNG files of the very pixels that the program handed
-// to the canvas, and the whole frame as one PNG picture (first-frame.png) that the page shows at
-// once, before its font has come; all with no colour-space chunk, so that a browser decodes them
-// unchanged. It writes
-// the page, index.html, from its template: the frame in place of the comment that marks it, the
-// pictures preloaded, and the page's script in the page rather than fetched after it. The
-// service worker learns the pictures' files from first-frame.js, the same frame.
+// the same in every browser), the frame's pictures as PNG files of the very pixels that the
+// program handed to the canvas, and the whole frame as one PNG picture (first-frame.png) that the
+// page shows at once, before its font has come; all with no colour-space chunk, so that a browser
+// decodes them unchanged. It writes the page, index.html, from its template: the frame in place of
+// the comment that marks it, the pictures preloaded, and the page's script in the page rather than
+// fetched after it; and the same frame as first-frame.js, from which the build writes the
+// pictures' files into the service worker's list.
 //   node record-first-frame.mjs TEMPLATE PAGE_SCRIPT PAGE_FOLDER NODE_MODULES
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
