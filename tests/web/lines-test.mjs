@@ -107,7 +107,12 @@ function pressInPage(centres) {
 async function ready(page) {
   await waitFor(page, "the program's first paint", () => window.rachmistrzyk && window.rachmistrzyk.painted);
 }
-const HEAD = `${WATCH}<script>(${watchTexts})();</script>`;
+// Each sequence is a fresh load from the server: no service worker answers between the loads, nor
+// installs itself while the next one runs.
+function withoutWorker() {
+  delete Navigator.prototype.serviceWorker;
+}
+const HEAD = `${WATCH}<script>(${withoutWorker})();(${watchTexts})();</script>`;
 async function raised(page) {
   for (const error of await raisedIn(page)) check(false, `the page raised ${error}`);
 }
@@ -124,8 +129,10 @@ try {
   check(sequences.length > 0, 'no key sequences');
   const page = await engine.newPage(VIEWPORT);
   let drawn = 0;
-  for (const sequence of sequences) {
-    await page.goto(server.url);
+  for (const [n, sequence] of sequences.entries()) {
+    await page.goto(server.url).catch((error) => {
+      throw new Error(`loading the page for sequence ${n + 1} of ${sequences.length}: ${error.message}`);
+    });
     await ready(page);
     const expected = headlessTexts(sequence);
     const tokens = sequence.split(/\s+/).filter((t) => t !== '');
@@ -162,6 +169,7 @@ try {
   const bare = await engine.newPage(VIEWPORT);
   await bare.goto(bareServer.url);
   await ready(bare);
+  check(await bare.evaluate(() => !('serviceWorker' in navigator)), 'the page has a service worker still');
   const { texts } = await bare.evaluate(pressInPage, centresOf('7'));
   check(texts.join('\n') === headlessTexts('7')[0].join('\n'),
         `without its font the page drew ${JSON.stringify(texts)}`);
