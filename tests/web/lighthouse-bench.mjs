@@ -52,7 +52,7 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const server = await serve(folder);
+const server = await serve(folder, 0, {}, '', { host: true });
 let status = 0;
 try {
   const seen = new Map(PRESETS.map(([name]) => [name, []]));
