@@ -507,16 +507,22 @@
     restartButton.focus();
   }
 
-  // The module is made once, as soon as its script has run (before this one or after); each start
-  // runs a new program in it, which starts from fresh state, its calculator's too.
-  const made = new Promise((resolve) => {
-    const make = () => resolve(Rachmistrzyk({ page }));
-    if (typeof Rachmistrzyk === 'function') {
-      make();
-    } else {
-      document.getElementById('module-script').addEventListener('load', make, { once: true });
-    }
-  });
+  // The module is made once, as soon as its script has run; each start runs a new program in it,
+  // which starts from fresh state, its calculator's too. Its script and its module are asked for
+  // once the browser has counted the first frame's picture as painted (or never will), so that on a
+  // slow line they do not share it with the picture that the page shows first; the two come side
+  // by side.
+  let moduleMade;
+  const made = new Promise((resolve) => { moduleMade = resolve; });
+  function askForModule() {
+    const script = document.createElement('script');
+    script.src = 'liczmanek.js';
+    script.addEventListener('load', () => moduleMade(Rachmistrzyk({ page })), { once: true });
+    const module = document.createElement('link');
+    Object.assign(module, { rel: 'preload', href: 'liczmanek.wasm', as: 'fetch', type: 'application/wasm' });
+    module.crossOrigin = 'anonymous';
+    document.head.append(module, script);
+  }
   // At a density that its pictures are resampled for, the program's first paint is prepared in
   // short steps, each a task of its own (a message lets the browser in between, where a timer
   // would wait), so that the page never freezes for long while it starts.
@@ -589,6 +595,11 @@
     }).observe({ type: 'mark', buffered: true });
   }
   window.rachmistrzyk = page;
-  if (firstFrame !== null) showFramePicture();
+  if (firstFrame === null) {
+    askForModule();
+  } else {
+    showFramePicture();
+    pictureCounted.then(askForModule);
+  }
   start();
 })();
