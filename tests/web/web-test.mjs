@@ -604,9 +604,10 @@ async function offline(browser, scale) {
 }
 
 // A cold first visit at the device's scale, served as a static host serves it: before the first
-// painted calculator the page fetches only what its first bytes ask for (its preloads and its
-// module's script) and, above 1, the pictures for twice the density; the icons, the service worker
-// and its files come after, and once the worker has kept them, no file was answered twice.
+// painted calculator the page fetches only what its first bytes ask for (its preloads), its
+// module, asked for once the first frame's picture is counted as painted, and, above 1, the
+// pictures for twice the density; the icons, the service worker and its files come after, and
+// once the worker has kept them, no file was answered twice.
 function watchFirstFrame() {
   window.firstFrameWatch = { registered: null };
   const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
@@ -629,18 +630,30 @@ async function coldVisit(browser, scale) {
         await new Promise((wake) => setTimeout(wake, 50));
       }
     }, WAIT);
-    const seen = await page.evaluate(() => {
+    const seen = await page.evaluate(async () => {
+      const counted = await new Promise((done) => new PerformanceObserver((list, observer) => {
+        observer.disconnect();
+        done(list.getEntries().find((entry) => entry.element?.id === 'first-frame')?.startTime ?? null);
+      }).observe({ type: 'largest-contentful-paint', buffered: true }));
+      const module = ['liczmanek.js', 'liczmanek.wasm'].map((name) =>
+        performance.getEntriesByName(new URL(name, location.href).href)[0]?.startTime ?? null);
       const painted = performance.getEntriesByName('calculator-painted')[0].startTime;
       const asked = [...document.querySelectorAll('link[rel=preload], script[src]')]
         .map((element) => new URL(element.href || element.src).pathname);
       return {
         painted,
+        counted,
+        module,
         registered: window.firstFrameWatch.registered,
         asked,
         before: performance.getEntriesByType('resource').filter((entry) => entry.startTime < painted)
           .map((entry) => new URL(entry.name).pathname),
       };
     });
+    // On a slow line the module would share it with the picture that the page shows first.
+    check(seen.counted !== null && seen.module.every((start) => start !== null && start >= seen.counted),
+          `at device scale ${scale} the module was asked for at ${seen.module.join(', ')} ms, ` +
+          `before the first frame's picture was counted as painted at ${seen.counted} ms`);
     const allowed = new Set([...seen.asked, ...(scale > 1 ? ['/grafika-2x.bin'] : [])]);
     const unasked = seen.before.filter((path) => !allowed.has(path));
     check(unasked.length === 0, `at device scale ${scale} a cold visit fetched ${unasked.join(', ')} before its first frame`);
