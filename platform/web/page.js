@@ -102,10 +102,13 @@
   });
 
   // The first painted frame of the calculator, whoever painted it.
+  // The tab's icon is named only then: a browser fetches it early, a page with none its
+  // favicon.ico, and the first frame needs the line more.
   function shown() {
     if (page.shown) return;
     page.shown = true;
     performance.mark('calculator-painted');
+    document.getElementById('tab-icon').href = 'icon-192.png';
   }
 
   function paint() {
@@ -159,12 +162,18 @@
     framePicture.decode().then(shown, () => {});
   }
   // Hidden before the browser has counted its paint, the picture would not count: it goes once
-  // that is done, or will never be (a tap ends the counting, a picture that did not come).
+  // that is done, or will never be (a tap ends the counting, a picture that did not come, a page
+  // loaded or put in the background, where nothing is counted). A browser that says nothing
+  // within a few seconds of the picture's arrival does not hold the program back any longer.
+  const COUNTING_AT_MOST = 3000;
   const pictureCounted = new Promise((done) => {
-    if (!PerformanceObserver.supportedEntryTypes.includes('largest-contentful-paint')) {
+    if (!PerformanceObserver.supportedEntryTypes.includes('largest-contentful-paint') ||
+        document.visibilityState === 'hidden') {
       done();
       return;
     }
+    addEventListener('visibilitychange', done, { once: true });
+    framePicture.addEventListener('load', () => setTimeout(done, COUNTING_AT_MOST), { once: true });
     new PerformanceObserver((list, observer) => {
       if (!list.getEntries().some((entry) => entry.element === framePicture)) return;
       observer.disconnect();

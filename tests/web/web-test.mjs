@@ -676,6 +676,27 @@ async function coldVisit(browser, scale) {
   }
 }
 
+// A browser that never says that it has counted the first frame's picture as painted (its
+// Largest Contentful Paint observers hear nothing) still gets the program, a few seconds later.
+async function neverCounted() {
+  const context = await contextOf();
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      const observe = PerformanceObserver.prototype.observe;
+      PerformanceObserver.prototype.observe = function (options) {
+        if (options?.type !== 'largest-contentful-paint') observe.call(this, options);
+      };
+    });
+    await page.goto(server.url);
+    await ready(page);
+    await press(page, ['4', '2']);
+    check(await display(page) === '42', `without the picture counted, 4 2 shows '${await display(page)}'`);
+  } finally {
+    await context.close();
+  }
+}
+
 // The canvas as the page has it: its size and its pixels, [r, g, b, a] by x and y.
 async function canvasPicture(page) {
   await frame(page);
@@ -1161,6 +1182,8 @@ try {
     await run(`tables by touch at device scale ${scale}`, { deviceScaleFactor: scale, hasTouch: true },
               (page) => tables(page, sequences.filter((s) => s.length < 30).slice(0, 12), tapToken));
   }
+  scenario = 'the picture never counted';
+  await neverCounted().catch((error) => check(false, `stopped: ${error.stack}`));
   for (const scale of [1, 2]) {
     scenario = `a cold visit at device scale ${scale}`;
     await coldVisit(browser, scale).catch((error) => check(false, `stopped: ${error.stack}`));
