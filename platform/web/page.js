@@ -1,4 +1,4 @@
-// The page around the program: it paints the program's first frame while the WebAssembly module
+// The page around the program: it shows the program's first frame while the WebAssembly module
 // still arrives, makes the module and starts the program in it, gives it the pointer's events (those
 // that came while it loaded too) and the browser's frames, and does for it what a page cannot leave
 // to a window system: placing the window, the cut-out's click-through, the move, minimising to an
@@ -18,7 +18,6 @@
 
   let program = null;       // the running program's module
   let ready = false;        // the program's first paint is prepared: it hears the pointer
-  let sizeWanted = null;    // the canvas's size that the program asked for before it was ready
   let ending = false;       // the program has asked to end
   let minimised = false;
   let place = { left: 0, top: 0 };  // the canvas's corner on the page, in CSS pixels
@@ -88,7 +87,7 @@
     },
   };
 
-  // ---- the font, which the first frame and the program wait for, a few seconds at most ----
+  // ---- the font, which the program waits for, a few seconds at most ----
   const FONT_WAIT = 3000;
   const fontsLoaded = Promise.all(['normal', 'bold'].map((weight) =>
     document.fonts.load(weight + ' 16px "' + FAMILY + '"'))).then(() => true, () => false);
@@ -114,12 +113,6 @@
   function paint() {
     frameAsked = false;
     if (program === null || !ready || element.hidden) return;
-    // Sized only now: until then the canvas kept the early frame.
-    if (sizeWanted !== null) {
-      element.width = sizeWanted.width;
-      element.height = sizeWanted.height;
-      sizeWanted = null;
-    }
     program._web_paint();
     if (!page.painted) {
       page.painted = true;
@@ -131,35 +124,26 @@
   }
 
   // ---- the program's first frame, before the module has arrived ----
-  // The build ran the program once and kept its first frame in the page (index.html): the
-  // window's size, the canvas calls of its first paint (its letters placed by the font's figures,
-  // the same in every browser), and its pictures as PNG files of the very pixels that it handed to
-  // the canvas, which the page preloads. Untagged, they are sRGB as the canvas is, and each pixel
-  // is opaque or transparent: drawn, they are those pixels. The page makes the same calls, once the
-  // font is there; kept under the program's own keys, the pictures are not handed over again.
+  // The build ran the program once and kept its first frame in the page (index.html): the window's
+  // size and the whole frame, as it stood on the canvas at density 1, as one picture that the page
+  // preloads. Untagged, it is sRGB as the canvas is, and each of its pixels is opaque or
+  // transparent: shown, it is those pixels. It stands where the window will, under the canvas,
+  // which is empty until the program paints the same pixels at density 1 on it, and which hears the
+  // pointer meanwhile. A picture counts as the page's largest paint, which no canvas does.
   const firstFrame = self.firstFrame ?? null;
   // The frame was recorded at density 1: its size is the window's layout.
   if (firstFrame !== null) layout = { width: firstFrame.width, height: firstFrame.height };
-  function paintFirstFrame([images]) {
-    if (page.painted) return;  // the program painted first
-    firstFrame.pictures.forEach(({ key }, i) => pictures.set(key, images[i]));
-    element.width = layout.width;
-    element.height = layout.height;
-    element.hidden = false;
-    layOut();
-    for (const [call, ...values] of firstFrame.calls) canvas[call](...values);
-    page.firstFramePainted = true;
-    shown();
-  }
-  // The whole frame as one picture too, shown at once where the window stands, before the font
-  // has come: a paint that the browser counts as the page's largest, which no canvas is. The
-  // canvas, painted over it with the same pixels at density 1, takes its place when the program
-  // paints.
   function showFramePicture() {
     framePicture.src = firstFrame.picture;
     framePicture.hidden = false;
+    element.hidden = false;
     layOut();
-    framePicture.decode().then(shown, () => {});
+    // Without its picture (offline on a first visit, say) only the program paints.
+    framePicture.decode().then(() => {
+      if (page.painted) return;  // the program painted first
+      page.firstFramePainted = true;
+      shown();
+    }, () => {});
   }
   // Hidden before the browser has counted its paint, the picture would not count: it goes once
   // that is done, or will never be (a tap ends the counting, a picture that did not come, a page
@@ -182,16 +166,6 @@
     framePicture.addEventListener('error', done);
     addEventListener('pointerdown', done, { capture: true, once: true });
   });
-  if (firstFrame !== null) {
-    Promise.all([Promise.all(firstFrame.pictures.map(({ file }) => {
-      const image = new Image();
-      image.src = file;
-      return image.decode().then(() => image);
-    })), fontsReady])
-      // Without its pictures (offline on a first visit, say) only the program paints.
-      .then(paintFirstFrame, () => {});
-  }
-
   // ---- the pictures for twice the density: fetched once, only where they are drawn ----
   let apart = null;
   let apartHanded = false;
@@ -285,12 +259,8 @@
       // Without a recorded frame the program starts at density 1 (start), where its size is its
       // layout.
       layout = layout ?? { width, height };
-      if (!ready) {
-        sizeWanted = { width, height };
-      } else {
-        if (element.width !== width) element.width = width;
-        if (element.height !== height) element.height = height;
-      }
+      if (element.width !== width) element.width = width;
+      if (element.height !== height) element.height = height;
       layOut();
     },
     show() {
@@ -552,7 +522,6 @@
   function start() {
     ending = false;
     ready = false;
-    sizeWanted = null;
     over = false;
     centredFor = null;
     waiting.length = 0;

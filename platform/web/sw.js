@@ -4,12 +4,12 @@
 // that draws them keeps them in this cache itself.
 'use strict';
 const CACHE = 'rachmistrzyk';
-// The program's first frame as one picture, and its pictures: the build writes their files in from
-// the recorded frame.
+// The program's first frame, one picture: the build writes its file in from the recorded frame.
 const FIRST_FRAME = [];
-// The page once, as './': asked for as index.html, it is answered from that.
+// The page once, as './': asked for as index.html, it is answered from that. Not the large icon: only
+// a browser that installs the page shows it, and it keeps the manifest's icons itself.
 const FILES = ['./', 'liczmanek.js', 'liczmanek.wasm', 'manifest.webmanifest', 'icon-192.png',
-               'icon-512.png', 'dejavu-sans.woff2', 'dejavu-sans-bold.woff2', ...FIRST_FRAME];
+               'dejavu-sans.woff2', 'dejavu-sans-bold.woff2', ...FIRST_FRAME];
 
 // Registered after the page has painted, the worker finds in the browser's cache what the page has
 // just fetched, and takes it from there rather than fetching it again.

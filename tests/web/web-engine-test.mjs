@@ -16,7 +16,7 @@ import { launchEngine } from '../../tools/web/Engines.mjs';
 import { KEYS as KEY_VALUES, clickAll, frame, pressKey, tapAll, waitFor } from '../../tools/web/PageInput.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
 import { expectedLines, keysOf, spokenParts } from './Keys.mjs';
-import { canvasNow } from './CanvasNow.mjs';
+import { canvasNow, pictureNow } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { WATCH, raisedIn } from './PageWatch.mjs';
 
@@ -295,18 +295,35 @@ function differing(one, other) {
   for (let at = 0; at + 4 <= Math.min(a.length, b.length); at += 4) count += a.compare(b, at, at + 4, at, at + 4) !== 0;
   return count;
 }
-// The early frame stands where the program's frame will, at its size, and the program's own first
-// paint changes none of its pixels; keys clicked on it count once the program has come.
+// Two frames of the window at density 1, with the pixels of its texts' rectangles made equal: the
+// first frame's picture was recorded in Chromium, whose letters' edges another engine draws a
+// little otherwise.
+function withoutTexts(one, other) {
+  const theirs = Buffer.from(other.pixels, 'base64');
+  const ours = Buffer.from(one.pixels, 'base64');
+  for (const { left, top, width, height } of ['Calc', 'Label1', 'Label2'].map((name) => place[name])) {
+    for (let y = top; y < top + height; ++y) {
+      const start = (y * LAYOUT.width + left) * 4;
+      theirs.copy(ours, start, start, start + width * 4);
+    }
+  }
+  return { ...one, pixels: ours.toString('base64') };
+}
+// The early frame, the first frame's picture, stands where the program's frame will, at its size,
+// and the program's own first paint changes none of its pixels but its letters' edges; keys clicked
+// on it count once the program has come.
 async function earlyFrame() {
   const came = await whileHeld(async (page) => {
-    const early = await canvasNow(page);
+    const early = await pictureNow(page);
     return async () => {
       const own = await canvasNow(page);
-      check(early.width === LAYOUT.width && early.height === LAYOUT.height,
-            `the early frame is ${early.width} x ${early.height}`);
+      check(early.shown && early.width === LAYOUT.width && early.height === LAYOUT.height,
+            `the early frame (shown: ${early.shown}) is ${early.width} x ${early.height}`);
       check(early.box === own.box, `the early frame stands at ${early.box}, the program's at ${own.box}`);
-      const count = differing(early, own);
-      check(count === 0, `the program's first paint differs from the early frame in ${count} pixels`);
+      const count = differing(withoutTexts(early, own), own);
+      check(count === 0, `the program's first paint differs from the early frame in ${count} pixels outside its texts`);
+      console.log(`web ${engineName}: the program's first paint differs from the early frame in ` +
+                  `${differing(early, own)} pixels of its texts`);
     };
   });
   if (!came) {

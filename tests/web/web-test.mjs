@@ -553,6 +553,10 @@ async function installable(page) {
   check(controlled, 'no service worker controls the page');
 }
 
+// What the service worker keeps of a first visit: the page, its module and manifest, the icon it
+// shows, its font and its first frame.
+const OFFLINE_FILES = ['./', 'liczmanek.js', 'liczmanek.wasm', 'manifest.webmanifest', 'icon-192.png',
+                       'dejavu-sans.woff2', 'dejavu-sans-bold.woff2', 'first-frame.png'];
 // Offline after one visit at the device's scale: the page's files kept, the pictures for twice the
 // density among them only where they were drawn, and the reload with the server stopped draws what
 // the visit drew, pixel for pixel: above 1 from those pictures, not from the ones for 1 resampled.
@@ -563,20 +567,19 @@ async function offline(browser, scale) {
   context.on('request', (request) => fetched.push(request.url()));
   const page = await open(context, server.url);
   // Above 1, until the pictures for twice the density are kept too.
-  const kept = await page.evaluate(async ({ wait, twice }) => {
+  const kept = await page.evaluate(async ({ wait, twice, files }) => {
     await navigator.serviceWorker.ready;
     const deadline = Date.now() + wait;
     for (;;) {
       const urls = (await (await caches.open('rachmistrzyk')).keys()).map((request) => request.url);
-      const done = urls.length >= 10 && (!twice || urls.some((url) => url.endsWith('/grafika-2x.bin')));
+      const done = files.every((file) => urls.includes(new URL(file, location.href).href)) &&
+                   (!twice || urls.some((url) => url.endsWith('/grafika-2x.bin')));
       if (done || Date.now() >= deadline) return urls;
       await new Promise((wake) => setTimeout(wake, 50));
     }
-  }, { wait: WAIT, twice: scale > 1 });
-  check(kept.length >= 10, `at device scale ${scale} the service worker kept ${kept.length} files, not the page's 10`);
-  for (const font of ['dejavu-sans.woff2', 'dejavu-sans-bold.woff2']) {
-    check(kept.some((url) => url.endsWith('/' + font)), `at device scale ${scale} the service worker did not keep ${font}`);
-  }
+  }, { wait: WAIT, twice: scale > 1, files: OFFLINE_FILES });
+  const unkept = OFFLINE_FILES.filter((file) => !kept.includes(new URL(file, server.url).href));
+  check(unkept.length === 0, `at device scale ${scale} the service worker did not keep ${unkept.join(', ')}`);
   const twiceKept = kept.some((url) => url.endsWith('/grafika-2x.bin'));
   const twiceFetched = fetched.filter((url) => url.endsWith('/grafika-2x.bin')).length;
   check(twiceKept === scale > 1, `at device scale ${scale} the pictures for twice the density were ${twiceKept ? '' : 'not '}kept`);
@@ -624,12 +627,12 @@ async function coldVisit(browser, scale) {
     await page.addInitScript(watchFirstFrame);
     await page.goto(host.url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT });
-    await page.evaluate(async (wait) => {
+    await page.evaluate(async ({ wait, files }) => {
       const deadline = Date.now() + wait;
-      while ((await (await caches.open('rachmistrzyk')).keys()).length < 10 && Date.now() < deadline) {
+      while ((await (await caches.open('rachmistrzyk')).keys()).length < files.length && Date.now() < deadline) {
         await new Promise((wake) => setTimeout(wake, 50));
       }
-    }, WAIT);
+    }, { wait: WAIT, files: OFFLINE_FILES });
     const seen = await page.evaluate(async () => {
       const counted = await new Promise((done) => new PerformanceObserver((list, observer) => {
         observer.disconnect();
@@ -663,9 +666,11 @@ async function coldVisit(browser, scale) {
     for (const { name } of host.answers) answered.set(name, (answered.get(name) ?? 0) + 1);
     const twice = [...answered].filter(([, count]) => count > 1).map(([name, count]) => `${name} ${count} times`);
     check(twice.length === 0, `at device scale ${scale} a cold visit fetched ${twice.join(', ')}`);
-    for (const name of ['first-frame.js', 'icon-192.png', 'icon-512.png', 'sw.js']) {
+    // first-frame.js is in the page; the large icon is for a browser that installs the page.
+    const unfetched = ['first-frame.js', 'icon-512.png'];
+    for (const name of [...unfetched, 'icon-192.png', 'sw.js']) {
       const before = seen.before.includes('/' + name);
-      check(name === 'first-frame.js' ? !answered.has(name) : answered.has(name) && !before,
+      check(unfetched.includes(name) ? !answered.has(name) : answered.has(name) && !before,
             `at device scale ${scale} ${name} was ${answered.has(name) ? '' : 'not '}fetched${before ? ' before the first frame' : ''}`);
     }
     console.log(`web: a cold visit at device scale ${scale}: ${seen.before.length} files before its first frame, ` +
@@ -910,63 +915,50 @@ async function whileLoading(options, work) {
     await context.close();
   }
 }
-// The pictures of the first frame have no chunk that would make a browser convert their colours.
-function plainPictures() {
-  const kept = readFileSync(join(folder, 'first-frame.js'), 'utf8');
-  const frame = JSON.parse(kept.slice(kept.indexOf('{'), kept.lastIndexOf('}') + 1));
-  check(frame.pictures.length > 0, 'the first frame has no pictures');
-  for (const { file } of frame.pictures) {
-    const bytes = readFileSync(join(folder, file));
-    const chunks = [];
-    for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at)) chunks.push(bytes.toString('latin1', at + 4, at + 8));
-    check(chunks.join() === 'IHDR,IDAT,IEND', `${file} has the chunks ${chunks.join()}`);
-  }
+// The first frame's picture has no chunk that would make a browser convert its colours.
+function plainPicture() {
+  const bytes = readFileSync(join(folder, 'first-frame.png'));
+  const chunks = [];
+  for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at)) chunks.push(bytes.toString('latin1', at + 4, at + 8));
+  check(chunks.join() === 'IHDR,IDAT,IEND', `first-frame.png has the chunks ${chunks.join()}`);
 }
-// How many pixels of two frames of the window at scale 1 differ, outside the texts' rectangles if
-// asked: at another device scale the browser draws the same text calls with other hinting.
-function framesDiffer(one, other, outsideTexts) {
+// How many pixels of two frames of the window at scale 1 differ.
+function framesDiffer(one, other) {
   const a = Buffer.from(one.pixels, 'base64');
   const b = Buffer.from(other.pixels, 'base64');
-  const texts = ['Calc', 'Label1', 'Label2'].map((name) => place[name]);
-  const inText = (x, y) => outsideTexts && texts.some((p) => x >= p.left && x < p.left + p.width &&
-                                                             y >= p.top && y < p.top + p.height);
   let differing = 0;
-  for (let y = 0; y < 561; ++y) {
-    for (let x = 0; x < 430; ++x) {
-      const at = (y * 430 + x) * 4;
-      if (!inText(x, y) && a.compare(b, at, at + 4, at, at + 4) !== 0) differing += 1;
-    }
+  for (let at = 0; at < 430 * 561 * 4; at += 4) {
+    if (a.compare(b, at, at + 4, at, at + 4) !== 0) differing += 1;
   }
   return differing;
 }
-// The page paints the program's first frame before the module has come, as one picture at once and
-// on the canvas over it, and the program's own first paint changes none of its pixels; at device
-// scale 2 the first frame is the program's frame for scale 1 (on the canvas its texts hinted for
-// 2), shown at the window's size, until the program's own, at 2, replaces it and the picture goes.
+// The page shows the program's first frame before the module has come, as one picture where the
+// window will stand under the canvas, empty until then, and the program's own first paint at
+// scale 1 is that picture's every pixel; at
+// device scale 2 the picture stands at the window's size until the program's own frame, at 2,
+// replaces it and the picture goes.
 async function firstFrames() {
-  plainPictures();
+  plainPicture();
   let programAtOne = null;
   for (const scale of [1, 2]) {
-    let early = null;
     let picture = null;
+    let early = null;
     await whileLoading({ deviceScaleFactor: scale }, async (page) => {
-      early = await canvasNow(page);
       picture = await pictureNow(page);
+      early = await canvasNow(page);
       return async () => {
         const own = await canvasNow(page);
         if (scale === 1) programAtOne = own;
-        check(early.width === 430 && early.height === 561,
-              `at device scale ${scale} the first frame is ${early.width} x ${early.height}`);
-        check(early.box === own.box, `at device scale ${scale} the first frame stands at ${early.box}, the program's at ${own.box}`);
-        const differing = framesDiffer(early, programAtOne, scale !== 1);
-        check(differing === 0,
-              `at device scale ${scale} the first frame differs from the program's first paint at 1 in ${differing} pixels`);
+        const painted = Buffer.from(early.pixels, 'base64').some((byte) => byte !== 0);
+        check(early.box === own.box && !painted,
+              `at device scale ${scale} the canvas over the first frame's picture stands at ${early.box} ` +
+              `(the program's frame at ${own.box}) and is ${painted ? 'painted' : 'empty'} before the program has come`);
         check(picture.shown && picture.width === 430 && picture.height === 561 && picture.box === own.box,
               `at device scale ${scale} the first frame's picture (shown: ${picture.shown}) is ` +
               `${picture.width} x ${picture.height} at ${picture.box}, the program's frame at ${own.box}`);
-        const pictureDiffering = framesDiffer(picture, programAtOne, false);
-        check(pictureDiffering === 0,
-              `at device scale ${scale} the first frame's picture differs from the program's first paint at 1 in ${pictureDiffering} pixels`);
+        const differing = framesDiffer(picture, programAtOne);
+        check(differing === 0,
+              `at device scale ${scale} the first frame's picture differs from the program's first paint at 1 in ${differing} pixels`);
         const gone = await page.waitForFunction(() => document.getElementById('first-frame').hidden, null,
                                                 { timeout: 30000 }).then(() => true, () => false);
         check(gone, `at device scale ${scale} the first frame's picture stays after the program has painted`);

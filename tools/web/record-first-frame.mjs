@@ -1,13 +1,10 @@
 // record-first-frame: runs the built page once in Debian's chromium, at device scale 1, and keeps
-// the program's first frame for the page to paint before the module has arrived: the window's
-// size, the canvas calls of the program's first paint (its letters placed by the font's figures,
-// the same in every browser), the frame's pictures as PNG files of the very pixels that the
-// program handed to the canvas, and the whole frame as one PNG picture (first-frame.png) that the
-// page shows at once, before its font has come; all with no colour-space chunk, so that a browser
-// decodes them unchanged. It writes the page, index.html, from its template: the frame in place of
-// the comment that marks it, the pictures preloaded, and the page's script in the page rather than
-// fetched after it; and the same frame as first-frame.js, from which the build writes the
-// pictures' files into the service worker's list.
+// the program's first frame for the page to show before the module has arrived: the window's size
+// and the whole frame as it stood on the canvas once painted, as one PNG picture (first-frame.png)
+// with no colour-space chunk, so that a browser decodes it unchanged. It writes the page,
+// index.html, from its template: the frame in place of the comment that marks it, its picture
+// preloaded, and the page's script in the page rather than fetched after it; and the same frame as
+// first-frame.js, from which the build writes the picture into the service worker's list.
 //   node record-first-frame.mjs TEMPLATE PAGE_SCRIPT PAGE_FOLDER NODE_MODULES
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -39,57 +36,24 @@ if (script.includes('</script')) {
 const pageWith = (frame) =>
   templateText.replace(MARK, () => frame).replace(SCRIPT, () => `<script>\n${script}</script>`);
 
-// Watches the page's canvas calls from the program's first paint to its end.
+// Keeps the canvas as it stands at the end of the program's first paint.
 function watchFirstPaint() {
-  const seen = { width: 0, height: 0, calls: [], pictures: {} };
   let page;
-  let state = 'before';
-  const watch = (canvas, name, keep) => {
-    const call = canvas[name];
-    canvas[name] = (...values) => {
-      call(...values);
-      if (state === 'painting') keep(values);
-    };
-  };
   Object.defineProperty(window, 'rachmistrzyk', {
     get: () => page,
     set(made) {
       page = made;
       const { canvas } = made;
-      const setSize = made.setSize;
-      made.setSize = (width, height) => {
-        seen.width = width;
-        seen.height = height;
-        setSize(width, height);
-      };
-      const begin = canvas.begin;
-      canvas.begin = () => {
-        if (state === 'before') state = 'painting';
-        if (state === 'painting') seen.calls.push(['begin']);
-        begin();
-      };
       const end = canvas.end;
       canvas.end = () => {
         end();
-        if (state !== 'painting') return;
-        seen.calls.push(['end']);
-        // The whole frame as it stands, for its one picture.
-        const { data } = document.getElementById('window').getContext('2d')
-          .getImageData(0, 0, seen.width, seen.height);
+        if (window.firstPaint !== undefined) return;
+        const element = document.getElementById('window');
+        const { data } = element.getContext('2d').getImageData(0, 0, element.width, element.height);
         let bytes = '';
         for (const byte of data) bytes += String.fromCharCode(byte);
-        seen.whole = btoa(bytes);
-        state = 'done';
-        window.firstPaint = seen;
+        window.firstPaint = { width: element.width, height: element.height, whole: btoa(bytes) };
       };
-      for (const name of ['clip', 'fill', 'clear', 'drawPicture', 'text']) {
-        watch(canvas, name, (values) => seen.calls.push([name, ...values]));
-      }
-      watch(canvas, 'keepPicture', ([key, image]) => {
-        let bytes = '';
-        for (const byte of image.data) bytes += String.fromCharCode(byte);
-        seen.pictures[key] = { width: image.width, height: image.height, rgba: btoa(bytes) };
-      });
     },
   });
 }
@@ -139,23 +103,12 @@ try {
   await page.goto(server.url);
   await page.waitForFunction(() => window.firstPaint !== undefined, null, { timeout: 30000 });
   const seen = await page.evaluate(() => window.firstPaint);
-  const keys = [...new Set(seen.calls.filter(([call]) => call === 'drawPicture').map(([, key]) => key))];
-  const pictures = keys.map((key, i) => {
-    const picture = seen.pictures[key];
-    if (picture === undefined) throw new Error(`the first paint drew a picture it never handed over`);
-    const file = `first-frame-${i}.png`;
-    writeFileSync(join(folder, file),
-                  png(picture.width, picture.height, Buffer.from(picture.rgba, 'base64')));
-    return { key, file };
-  });
   writeFileSync(join(folder, WHOLE), png(seen.width, seen.height, Buffer.from(seen.whole, 'base64')));
-  const frame = { width: seen.width, height: seen.height, picture: WHOLE, pictures, calls: seen.calls };
-  const kept = `self.firstFrame = ${JSON.stringify(frame)};`;
+  const kept = `self.firstFrame = ${JSON.stringify({ width: seen.width, height: seen.height, picture: WHOLE })};`;
   writeFileSync(join(folder, 'first-frame.js'),
                 `// The program's first frame, recorded from the built page by record-first-frame.\n${kept}\n`);
-  const preloads = [{ file: WHOLE }, ...pictures].map(({ file }) =>
-    `<link rel="preload" href="${file}" as="image">\n`).join('');
-  writeFileSync(join(folder, 'index.html'), pageWith(`${preloads}<script>${kept}</script>`));
+  const preload = `<link rel="preload" href="${WHOLE}" as="image" fetchpriority="high">\n`;
+  writeFileSync(join(folder, 'index.html'), pageWith(`${preload}<script>${kept}</script>`));
 } catch (error) {
   console.error(`record-first-frame: ${error.message}`);
   status = 1;

@@ -1,6 +1,5 @@
-// write-worker: writes the page's service worker with the program's first frame as one picture and
-// the files of its pictures in its list, taken from the recorded frame, so that the worker need not
-// fetch the frame.
+// write-worker: writes the page's service worker with the program's first frame, one picture, in its
+// list, taken from the recorded frame, so that the worker need not fetch the frame.
 //   node write-worker.mjs WORKER_SOURCE FIRST_FRAME_JS OUTPUT
 import { readFileSync, writeFileSync } from 'node:fs';
 import { runInNewContext } from 'node:vm';
@@ -13,11 +12,10 @@ if (output === undefined || process.argv.length !== 5) {
 const PLACE = 'const FIRST_FRAME = [];';
 const text = readFileSync(source, 'utf8');
 if (text.split(PLACE).length !== 2) {
-  console.error(`write-worker: ${source} does not mark the first frame's pictures once with ${PLACE}`);
+  console.error(`write-worker: ${source} does not mark the first frame's picture once with ${PLACE}`);
   process.exit(1);
 }
 const self = {};
 runInNewContext(readFileSync(frameFile, 'utf8'), { self });
-const frame = self.firstFrame ?? { pictures: [] };
-const pictures = [...(frame.picture === undefined ? [] : [frame.picture]), ...frame.pictures.map(({ file }) => file)];
+const pictures = self.firstFrame?.picture === undefined ? [] : [self.firstFrame.picture];
 writeFileSync(output, text.replace(PLACE, () => `const FIRST_FRAME = ${JSON.stringify(pictures)};`));
