@@ -138,17 +138,18 @@
     framePicture.hidden = false;
     element.hidden = false;
     layOut();
-    // Without its picture (offline on a first visit, say) only the program paints.
+    // Without its picture (offline on a first visit, say) only the program paints. The module is
+    // asked for once the picture is there, to be painted at the next frame.
     framePicture.decode().then(() => {
       if (page.painted) return;  // the program painted first
       page.firstFramePainted = true;
       shown();
-    }, () => {});
+    }, () => {}).then(askForModule);
   }
   // Hidden before the browser has counted its paint, the picture would not count: it goes once
   // that is done, or will never be (a tap ends the counting, a picture that did not come, a page
-  // loaded or put in the background, where nothing is counted). A browser that says nothing
-  // within a few seconds of the picture's arrival does not hold the program back any longer.
+  // loaded or put in the background, where nothing is counted). Where a browser says nothing, the
+  // picture stays under the program's frame for a few seconds after its arrival, no longer.
   const COUNTING_AT_MOST = 3000;
   const pictureCounted = new Promise((done) => {
     if (!PerformanceObserver.supportedEntryTypes.includes('largest-contentful-paint') ||
@@ -488,9 +489,8 @@
 
   // The module is made once, as soon as its script has run; each start runs a new program in it,
   // which starts from fresh state, its calculator's too. Its script and its module are asked for
-  // once the browser has counted the first frame's picture as painted (or never will), so that on a
-  // slow line they do not share it with the picture that the page shows first; the two come side
-  // by side.
+  // once the first frame's picture has come and is decoded (or cannot be), so that on a slow line
+  // they do not share it with the picture that the page shows first; the two come side by side.
   let moduleMade;
   const made = new Promise((resolve) => { moduleMade = resolve; });
   function askForModule() {
@@ -577,7 +577,6 @@
     askForModule();
   } else {
     showFramePicture();
-    pictureCounted.then(askForModule);
   }
   start();
 })();
