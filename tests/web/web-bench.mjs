@@ -169,16 +169,33 @@ const browser = await launchChromium(modules);
 try {
   await weigh(browser, 1, 300);
   await weigh(browser, 2, 450);
-  // The times of the page's marks, in ms from navigation, once those named have been made.
+  // The times of the page's marks, in ms from navigation, once those named have been made: asked
+  // for once, as the page commits, in a plain expression that waits for them. The driver's own
+  // helpers, which its waits and evaluations put into the page, would run on its main thread
+  // while the program starts.
   async function marks(url, scale, names) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
     const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForFunction((wanted) => wanted.every((name) => performance.getEntriesByName(name).length > 0), names);
-    const times = await page.evaluate((wanted) =>
-      wanted.map((name) => performance.getEntriesByName(name)[0].startTime), names);
+    const session = await context.newCDPSession(page);
+    await page.goto(url, { waitUntil: 'commit' });
+    const expression = `new Promise((done) => {
+      const wanted = ${JSON.stringify(names)};
+      const times = () => wanted.map((name) => performance.getEntriesByName(name)[0]?.startTime);
+      new PerformanceObserver((list, observer) => {
+        if (times().includes(undefined)) return;
+        observer.disconnect();
+        done(times());
+      }).observe({ type: 'mark', buffered: true });
+    })`;
+    let late;
+    const deadline = new Promise((_, fail) => {
+      late = setTimeout(() => fail(new Error(`the page's marks ${names.join(', ')} did not come within 30 s`)), 30000);
+    });
+    const { result, exceptionDetails } = await Promise.race([deadline, session.send('Runtime.evaluate',
+      { expression, awaitPromise: true, returnByValue: true })]).finally(() => clearTimeout(late));
+    if (exceptionDetails !== undefined) throw new Error(`the page's marks: ${exceptionDetails.text}`);
     await context.close();
-    return times;
+    return result.value;
   }
   for (const scale of [1, 2]) {
     const blank = [];
