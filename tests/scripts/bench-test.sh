@@ -11,7 +11,7 @@ sed -n '/^== [a-z]/,$p' "$work/out" | grep -v '^\[' | tail -n 60
 [ "$status" = 0 ] || fail "scripts/bench --brief ended with status $status"
 for table in "== reading long texts" "== decoding a skin-sized item" "== page weight" \
   "== from navigation to the first painted calculator" "== the longest task while the page starts" \
-  "== a key click to the repainted display" \
+  "== a key click to the repainted display" "== a tap on the first frame while the program starts" \
   "== each engine's times from navigation" "== Lighthouse's performance figures" \
   "== one operation of the extended arithmetic" "== start-up, from process start" \
   "== start-up and peak working set at 192 dpi" \

@@ -146,6 +146,48 @@ async function tasksOfVisit(url, slowdown) {
     await context.close();
   }
 }
+// A tap on the phone, the processor slowed 4 times, on the key 7 of the first frame as soon as it
+// is shown, before the program is ready: how long after the program was ready the display showed
+// 7 and was painted.
+async function tapWhileStarting(url, place, key) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  try {
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url, { waitUntil: 'commit' });
+    await page.waitForFunction(() => window.rachmistrzyk && window.rachmistrzyk.firstFramePainted, null, { timeout: 30000 });
+    const box = await page.evaluate(() => {
+      const { x, y, width } = document.getElementById('window').getBoundingClientRect();
+      new MutationObserver(() => {
+        if (document.getElementById('display').textContent === '7') window.seven ??= performance.now();
+      }).observe(document.getElementById('display'), { childList: true, characterData: true, subtree: true });
+      return { x, y, fit: width / self.firstFrame.width };
+    });
+    const { x, y } = centreOf(place[key]);
+    const tapped = await page.evaluate(() => performance.now());
+    await page.touchscreen.tap(box.x + x * box.fit, box.y + y * box.fit);
+    await page.waitForFunction(() => window.seven !== undefined && window.rachmistrzyk.lastPaint >= window.seven, null, { timeout: 30000 });
+    return await page.evaluate((at) => {
+      const ready = performance.getEntriesByName('program-ready')[0].startTime;
+      return { before: ready - at, after: window.rachmistrzyk.lastPaint - ready };
+    }, tapped);
+  } finally {
+    await context.close();
+  }
+}
+async function tapsWhileStarting(url, place, key) {
+  const visits = Math.min(runs, 5);
+  const taps = [];
+  for (let visit = 0; visit < visits; ++visit) taps.push(await tapWhileStarting(url, place, key));
+  const after = taps.map((tap) => tap.after);
+  console.log();
+  console.log(`== a tap on the first frame while the program starts, at device scale 3 on a 390 x 844 phone,`);
+  console.log(`   the processor slowed 4 x: from the program ready to the display painted with it, ${visits} visits` +
+              ' (goal: within 200 ms)');
+  console.log(`median ${median(after).toFixed(1)} ms, slowest ${Math.max(...after).toFixed(1)} ms   ` +
+              `${(median(after) / 200).toFixed(2)} of the goal; tapped ${taps.map((tap) => tap.before.toFixed(0)).join(', ')} ms before it was ready`);
+}
 async function longestTasks(url) {
   const visits = Math.min(runs, 5);
   for (const slowdown of [4, 1]) {
@@ -218,6 +260,7 @@ try {
   await longestTasks(server.url);
 
   const { place, keys } = readLayout(formc, description);
+  await tapsWhileStarting(server.url, place, keys['7']);
   const clicked = ['2', '3', '+-', 'C'].map((token) => centreOf(place[keys[token]]));
   for (const scale of [1, 2, 3]) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: scale });
