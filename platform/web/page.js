@@ -490,10 +490,15 @@
   // The module is made once, as soon as its script has run; each start runs a new program in it,
   // which starts from fresh state, its calculator's too. Its script and its module are asked for
   // once the first frame's picture has come and is decoded (or cannot be), so that on a slow line
-  // they do not share it with the picture that the page shows first; the two come side by side.
+  // they do not share it with the picture that the page shows first; the two come side by side. A
+  // page in the background may decode nothing until it is shown: there they are asked for when the
+  // browser is done counting the picture's paint too.
   let moduleMade;
   const made = new Promise((resolve) => { moduleMade = resolve; });
+  let moduleAsked = false;
   function askForModule() {
+    if (moduleAsked) return;
+    moduleAsked = true;
     const script = document.createElement('script');
     script.src = 'liczmanek.js';
     script.addEventListener('load', () => moduleMade(Rachmistrzyk({ page })), { once: true });
@@ -577,6 +582,7 @@
     askForModule();
   } else {
     showFramePicture();
+    pictureCounted.then(askForModule);
   }
   start();
 })();
