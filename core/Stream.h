@@ -38,6 +38,9 @@ class TMemoryStream : public TStream {
   // Reads straight into the stream's own memory, which grows geometrically: no bytes are copied
   // twice, and nothing is allocated that the source does not fill.
   void CopyFrom(TStream& source, std::uint64_t count) override;
+  // Makes room for `size` bytes in all: writes up to there move no bytes already held. The size
+  // and the position stay as they were.
+  void Reserve(std::uint64_t size) { bytes_.reserve(static_cast<std::size_t>(size)); }
   // Grows with zero bytes or cuts to `size`; the position stays where it was.
   void SetSize(std::uint64_t size);
   void Clear();

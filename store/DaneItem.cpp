@@ -1,6 +1,7 @@
 // Items of the data store: names, figures, copying, and their encoding with zlib.
 #include "store/DaneItem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Errors.h"
@@ -23,6 +24,10 @@ int ZlibLevel(TCompressionLevel level) {
       return -1;
   }
 }
+
+// The most bytes that a zlib stream of `compressed` bytes inflates to: deflate packs at most
+// 1032 bytes into one.
+std::uint64_t MostInflated(std::uint64_t compressed) { return compressed * 1032; }
 
 }  // namespace
 
@@ -131,6 +136,12 @@ void TDaneItem::SaveToStream(TStream* target) {
     // A negative size word is damage, not a count; a large one is copied only as far as the
     // compressed bytes really inflate, and then fails.
     if (size < 0) throw EReadError(StreamReadError);
+    // Room for the whole content at once, where the target is in memory, so that none of it is
+    // copied again as the target grows; never more than the compressed bytes can inflate to.
+    if (auto* memory = dynamic_cast<TMemoryStream*>(target)) {
+      memory->Reserve(memory->Position() +
+                      std::min(static_cast<std::uint64_t>(size), MostInflated(data_.Size())));
+    }
     if (size > 0) target->CopyFrom(decompressor, static_cast<std::uint64_t>(size));
   } else if (data_.Size() > 0) {
     target->CopyFrom(data_, data_.Size());

@@ -260,6 +260,21 @@ const DamageCase DamageCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(DaneItem, DamagedItem, testing::ValuesIn(DamageCases));
 
+// Decoding into memory makes room for the whole content once, as the size word gives it, but
+// never more than the compressed bytes can inflate to, whatever the size word says.
+TEST(DaneItem, DecodesIntoRoomMadeOnceAndNoLargerThanTheBytesInflateTo) {
+  Store store({"menu", "min0"});
+  TMemoryStream content = StreamOf(Content(300000));
+  store[0].LoadFromStream(&content);
+  EXPECT_EQ(store[0].DataStream()->Bytes().capacity(), 300000u);
+  const std::string held = Compressed("\xFF\xFF\xFF\x7F"s + std::string(100, 'x'));
+  Hold(store[1], held);
+  TMemoryStream target;
+  EXPECT_THROW(store[1].SaveToStream(&target), EReadError);
+  // A copy's first chunk is 256 KiB; the 2 GiB that the size word says are not made room for.
+  EXPECT_LE(target.Bytes().capacity(), 256u * 1024);
+}
+
 TEST(DaneItem, AShortPayloadFailsAndLeavesTheItemAsItWas) {
   Store store({"min0"});
   Hold(store[0], Good);
