@@ -32,6 +32,57 @@ std::vector<const PropertyInfo*> ClassInfo::Properties() const {
   return all;
 }
 
+void ClassInfo::AddScalar(std::string name, std::function<void(TPersistent&, const Value&)> set,
+                          std::function<std::optional<Value>(const TPersistent&)> get) {
+  PropertyInfo& property = properties.emplace_back();
+  property.name = std::move(name);
+  property.kind = PropertyKind::Scalar;
+  property.set = std::move(set);
+  property.get = std::move(get);
+}
+
+void ClassInfo::AddCollection(std::string name,
+                              std::function<TCollection*(const TPersistent&)> collection) {
+  PropertyInfo& property = properties.emplace_back();
+  property.name = std::move(name);
+  property.kind = PropertyKind::Collection;
+  property.collection = std::move(collection);
+}
+
+void ClassInfo::AddObject(std::string name,
+                          std::function<TPersistent*(const TPersistent&)> object) {
+  PropertyInfo& property = properties.emplace_back();
+  property.name = std::move(name);
+  property.kind = PropertyKind::Object;
+  property.object = std::move(object);
+}
+
+void ClassInfo::AddEvent(std::string name, std::type_index signature,
+                         std::function<void(TPersistent&, std::string, std::any handler)> bind,
+                         std::function<std::string(const TPersistent&)> handlerName) {
+  PropertyInfo& property = properties.emplace_back();
+  property.name = std::move(name);
+  property.kind = PropertyKind::Event;
+  property.signature = signature;
+  property.bind = std::move(bind);
+  property.handlerName = std::move(handlerName);
+}
+
+void ClassInfo::AddMethod(std::string name, std::type_index signature,
+                          std::function<std::any(TPersistent& form)> handlerOn) {
+  MethodInfo& method = methods.emplace_back();
+  method.name = std::move(name);
+  method.signature = signature;
+  method.handlerOn = std::move(handlerOn);
+}
+
+void ClassInfo::AddField(std::string name,
+                         std::function<bool(TPersistent& form, TComponent* component)> assign) {
+  FieldInfo& field = fields.emplace_back();
+  field.name = std::move(name);
+  field.assign = std::move(assign);
+}
+
 const PropertyInfo* ClassInfo::FindProperty(std::string_view name) const {
   return FindIn(this, &ClassInfo::properties, name);
 }

@@ -66,6 +66,19 @@ class ClassInfo {
   const MethodInfo* FindMethod(std::string_view name) const;
   const FieldInfo* FindField(std::string_view name) const;
 
+  // Each adds one entry. Out of line, so that every published property shares their code.
+  void AddScalar(std::string name, std::function<void(TPersistent&, const Value&)> set,
+                 std::function<std::optional<Value>(const TPersistent&)> get);
+  void AddCollection(std::string name, std::function<TCollection*(const TPersistent&)> collection);
+  void AddObject(std::string name, std::function<TPersistent*(const TPersistent&)> object);
+  void AddEvent(std::string name, std::type_index signature,
+                std::function<void(TPersistent&, std::string, std::any handler)> bind,
+                std::function<std::string(const TPersistent&)> handlerName);
+  void AddMethod(std::string name, std::type_index signature,
+                 std::function<std::any(TPersistent& form)> handlerOn);
+  void AddField(std::string name,
+                std::function<bool(TPersistent& form, TComponent* component)> assign);
+
   // Creates a component of this class with its owner; empty for classes that the reader cannot
   // create.
   std::function<TComponent*(TComponent* owner)> create;

@@ -126,89 +126,68 @@ class Publish {
   // A collection that the object holds; read item by item, written with all its items.
   template <typename C>
   Publish& Collection(std::string name, C* (T::*get)() const) {
-    PropertyInfo property;
-    property.name = std::move(name);
-    property.kind = PropertyKind::Collection;
-    property.collection = [get](const TPersistent& object) -> TCollection* {
+    info_.AddCollection(std::move(name), [get](const TPersistent& object) -> TCollection* {
       return (static_cast<const T&>(object).*get)();
-    };
-    info_.properties.push_back(std::move(property));
+    });
     return *this;
   }
 
   // A sub-object whose own properties are set through dotted names ("Font.Height").
   template <typename O>
   Publish& Object(std::string name, O* (T::*get)() const) {
-    PropertyInfo property;
-    property.name = std::move(name);
-    property.kind = PropertyKind::Object;
-    property.object = [get](const TPersistent& object) -> TPersistent* {
+    info_.AddObject(std::move(name), [get](const TPersistent& object) -> TPersistent* {
       return (static_cast<const T&>(object).*get)();
-    };
-    info_.properties.push_back(std::move(property));
+    });
     return *this;
   }
 
   // An event, bound to a form's method of the same signature; written when assigned.
   template <typename Signature>
   Publish& Event(std::string name, TEvent<Signature> T::*event) {
-    PropertyInfo property;
-    property.name = std::move(name);
-    property.kind = PropertyKind::Event;
-    property.signature = typeid(Signature);
-    property.bind = [event](TPersistent& object, std::string handlerName, std::any handler) {
-      (static_cast<T&>(object).*event)
-          .Bind(std::move(handlerName),
-                std::any_cast<typename TEvent<Signature>::Handler>(std::move(handler)));
-    };
-    property.handlerName = [event](const TPersistent& object) {
-      return (static_cast<const T&>(object).*event).HandlerName();
-    };
-    info_.properties.push_back(std::move(property));
+    info_.AddEvent(
+        std::move(name), typeid(Signature),
+        [event](TPersistent& object, std::string handlerName, std::any handler) {
+          (static_cast<T&>(object).*event)
+              .Bind(std::move(handlerName),
+                    std::any_cast<typename TEvent<Signature>::Handler>(std::move(handler)));
+        },
+        [event](const TPersistent& object) {
+          return (static_cast<const T&>(object).*event).HandlerName();
+        });
     return *this;
   }
 
   // A method of this form that a description may bind to events of its signature.
   template <typename... Args>
   Publish& Method(std::string name, void (T::*method)(Args...)) {
-    MethodInfo info;
-    info.name = std::move(name);
-    info.signature = typeid(void(Args...));
-    info.handlerOn = [method](TPersistent& form) -> std::any {
-      T* self = &static_cast<T&>(form);
-      return std::function<void(Args...)>(
-          [self, method](Args... args) { (self->*method)(args...); });
-    };
-    info_.methods.push_back(std::move(info));
+    info_.AddMethod(std::move(name), typeid(void(Args...)),
+                    [method](TPersistent& form) -> std::any {
+                      T* self = &static_cast<T&>(form);
+                      return std::function<void(Args...)>(
+                          [self, method](Args... args) { (self->*method)(args...); });
+                    });
     return *this;
   }
 
   // A field of this form that gets the component of the same name.
   template <typename C>
   Publish& Field(std::string name, C* T::*field) {
-    FieldInfo info;
-    info.name = std::move(name);
-    info.assign = [field](TPersistent& form, TComponent* component) {
+    info_.AddField(std::move(name), [field](TPersistent& form, TComponent* component) {
       C* typed = dynamic_cast<C*>(component);
       if (component != nullptr && typed == nullptr) return false;
       static_cast<T&>(form).*field = typed;
       return true;
-    };
-    info_.fields.push_back(std::move(info));
+    });
     return *this;
   }
 
  private:
   template <typename SetValue, typename GetValue>
   Publish& Scalar(std::string name, SetValue set, GetValue get) {
-    PropertyInfo property;
-    property.name = std::move(name);
-    property.kind = PropertyKind::Scalar;
-    property.set = [set](TPersistent& object, const Value& value) {
-      set(static_cast<T&>(object), value);
-    };
-    property.get = [get](const TPersistent& object) { return get(static_cast<const T&>(object)); };
-    info_.properties.push_back(std::move(property));
+    info_.AddScalar(
+        std::move(name),
+        [set](TPersistent& object, const Value& value) { set(static_cast<T&>(object), value); },
+        [get](const TPersistent& object) { return get(static_cast<const T&>(object)); });
     return *this;
   }
 
