@@ -25,9 +25,10 @@ int ZlibLevel(TCompressionLevel level) {
   }
 }
 
-// The most bytes that a zlib stream of `compressed` bytes inflates to: deflate packs at most
-// 1032 bytes into one.
-std::uint64_t MostInflated(std::uint64_t compressed) { return compressed * 1032; }
+// How much room a zlib stream of `compressed` bytes is given before it is inflated: the skin's
+// pictures inflate to 20 to 40 times their size. Room only, not a limit: content that packs
+// tighter grows as it is read, and a damaged size word makes the program take no more than this.
+std::uint64_t RoomForInflating(std::uint64_t compressed) { return compressed * 64; }
 
 }  // namespace
 
@@ -137,10 +138,10 @@ void TDaneItem::SaveToStream(TStream* target) {
     // compressed bytes really inflate, and then fails.
     if (size < 0) throw EReadError(StreamReadError);
     // Room for the whole content at once, where the target is in memory, so that none of it is
-    // copied again as the target grows; never more than the compressed bytes can inflate to.
+    // copied again as the target grows.
     if (auto* memory = dynamic_cast<TMemoryStream*>(target)) {
       memory->Reserve(memory->Position() +
-                      std::min(static_cast<std::uint64_t>(size), MostInflated(data_.Size())));
+                      std::min(static_cast<std::uint64_t>(size), RoomForInflating(data_.Size())));
     }
     if (size > 0) target->CopyFrom(decompressor, static_cast<std::uint64_t>(size));
   } else if (data_.Size() > 0) {

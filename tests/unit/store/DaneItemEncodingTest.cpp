@@ -261,7 +261,7 @@ const DamageCase DamageCases[] = {
 INSTANTIATE_TEST_SUITE_P(DaneItem, DamagedItem, testing::ValuesIn(DamageCases));
 
 // Decoding into memory makes room for the whole content once, as the size word gives it, but
-// never more than the compressed bytes can inflate to, whatever the size word says.
+// never for much more than the compressed bytes, whatever the size word says.
 TEST(DaneItem, DecodesIntoRoomMadeOnceAndNoLargerThanTheBytesInflateTo) {
   Store store({"menu", "min0"});
   TMemoryStream content = StreamOf(Content(300000));
