@@ -30,6 +30,7 @@
   let over = false;         // the program has been told that the pointer is over the window
   let current = null;       // the pointer event that the program is handling
   let frameAsked = false;
+  let moduleAsked = false;  // the module's script and the module are on their way
   const waiting = [];       // pointer events that came before the program was ready, in order
 
   // ---- the canvas that the program paints on (WebCanvas.cpp) ----
@@ -173,8 +174,10 @@
   // The program has them once this settles; without them (offline on a first visit, say) it
   // resamples the pictures for 1. The service worker does not yet control a first visit, nor does
   // it fetch them when installed (a page at 1 never draws them): the page keeps them in the
-  // worker's cache (sw.js names it) itself, so that they are there offline.
+  // worker's cache (sw.js names it) itself, so that they are there offline. They are asked for with
+  // the module, not before: the first frame needs neither.
   function picturesApart() {
+    if (!moduleAsked) return Promise.resolve();
     apart = apart ?? fetch('grafika-2x.bin')
       .then((response) => {
         if (!response.ok) return null;
@@ -495,7 +498,6 @@
   // browser is done counting the picture's paint too.
   let moduleMade;
   const made = new Promise((resolve) => { moduleMade = resolve; });
-  let moduleAsked = false;
   function askForModule() {
     if (moduleAsked) return;
     moduleAsked = true;
@@ -506,6 +508,8 @@
     Object.assign(module, { rel: 'preload', href: 'liczmanek.wasm', as: 'fetch', type: 'application/wasm' });
     module.crossOrigin = 'anonymous';
     document.head.append(module, script);
+    // Above 1 the program starts with its pictures for twice the density, on their way beside it.
+    if (densityWanted > 1) picturesApart();
   }
   // At a density that its pictures are resampled for, the program's first paint is prepared in
   // short steps, each a task of its own (a message lets the browser in between, where a timer
@@ -532,8 +536,6 @@
     waiting.length = 0;
     pressed = null;
     moving = null;
-    // Above 1 the program starts with its pictures for twice the density, on their way at once.
-    if (densityWanted > 1) picturesApart();
     made.then((module) => {
       // At the density that the first frame's place asks for, where it was shown meanwhile; without
       // a frame at 1, until the program's first size has told the page the window's layout.

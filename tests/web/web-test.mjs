@@ -607,9 +607,9 @@ async function offline(browser, scale) {
 }
 
 // A cold first visit at the device's scale, served as a static host serves it: before the first
-// painted calculator the page fetches only what its first bytes ask for (its preloads) and, above
-// 1, the pictures for twice the density; its module, the icon, the service worker and its files
-// come after, and once the worker has kept them, no file was answered twice.
+// painted calculator the page fetches only what its first bytes ask for (its preloads); its
+// module (and above 1 the pictures for twice the density), the icon, the service worker and its
+// files come after, and once the worker has kept them, no file was answered twice.
 function watchFirstFrame() {
   window.firstFrameWatch = { registered: null };
   const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
@@ -658,8 +658,7 @@ async function coldVisit(browser, scale) {
           `at device scale ${scale} the module was asked for at ${seen.module.join(', ')} ms, ` +
           `before the first frame was painted at ${seen.painted.toFixed(1)} ms`);
     check(seen.counted !== null, `at device scale ${scale} the browser did not count the first frame's picture as painted`);
-    const allowed = new Set([...seen.asked, ...(scale > 1 ? ['/grafika-2x.bin'] : [])]);
-    const unasked = seen.before.filter((path) => !allowed.has(path));
+    const unasked = seen.before.filter((path) => !seen.asked.includes(path));
     check(unasked.length === 0, `at device scale ${scale} a cold visit fetched ${unasked.join(', ')} before its first frame`);
     check(seen.registered !== null && seen.registered > seen.painted,
           `at device scale ${scale} the service worker was registered at ${seen.registered} ms, its first frame painted at ${seen.painted.toFixed(1)} ms`);
