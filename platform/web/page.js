@@ -512,9 +512,11 @@
     if (densityWanted > 1) picturesApart();
   }
   // At a density that its pictures are resampled for, the program's first paint is prepared in
-  // short steps, each a task of its own (a message lets the browser in between, where a timer
-  // would wait), so that the page never freezes for long while it starts.
+  // short steps, the first in the start's own task (at a density that nothing is resampled for,
+  // the only one), each other a task of its own (a message lets the browser in between, where a
+  // timer would wait), so that the page never freezes for long while it starts.
   function prepared() {
+    if (program === null || ending || program._web_prepare_paint() !== 0) return Promise.resolve();
     return new Promise((done) => {
       const channel = new MessageChannel();
       channel.port1.onmessage = () => {
