@@ -32,37 +32,34 @@ std::vector<const PropertyInfo*> ClassInfo::Properties() const {
   return all;
 }
 
-void ClassInfo::AddScalar(std::string name, std::function<void(TPersistent&, const Value&)> set,
-                          std::function<std::optional<Value>(const TPersistent&)> get) {
+PropertyInfo& ClassInfo::AddProperty(std::string name, PropertyKind kind) {
   PropertyInfo& property = properties.emplace_back();
   property.name = std::move(name);
-  property.kind = PropertyKind::Scalar;
+  property.kind = kind;
+  return property;
+}
+
+void ClassInfo::AddScalar(std::string name, std::function<void(TPersistent&, const Value&)> set,
+                          std::function<std::optional<Value>(const TPersistent&)> get) {
+  PropertyInfo& property = AddProperty(std::move(name), PropertyKind::Scalar);
   property.set = std::move(set);
   property.get = std::move(get);
 }
 
 void ClassInfo::AddCollection(std::string name,
                               std::function<TCollection*(const TPersistent&)> collection) {
-  PropertyInfo& property = properties.emplace_back();
-  property.name = std::move(name);
-  property.kind = PropertyKind::Collection;
-  property.collection = std::move(collection);
+  AddProperty(std::move(name), PropertyKind::Collection).collection = std::move(collection);
 }
 
 void ClassInfo::AddObject(std::string name,
                           std::function<TPersistent*(const TPersistent&)> object) {
-  PropertyInfo& property = properties.emplace_back();
-  property.name = std::move(name);
-  property.kind = PropertyKind::Object;
-  property.object = std::move(object);
+  AddProperty(std::move(name), PropertyKind::Object).object = std::move(object);
 }
 
 void ClassInfo::AddEvent(std::string name, std::type_index signature,
                          std::function<void(TPersistent&, std::string, std::any handler)> bind,
                          std::function<std::string(const TPersistent&)> handlerName) {
-  PropertyInfo& property = properties.emplace_back();
-  property.name = std::move(name);
-  property.kind = PropertyKind::Event;
+  PropertyInfo& property = AddProperty(std::move(name), PropertyKind::Event);
   property.signature = signature;
   property.bind = std::move(bind);
   property.handlerName = std::move(handlerName);

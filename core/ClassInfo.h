@@ -87,6 +87,9 @@ class ClassInfo {
   std::vector<FieldInfo> fields;
 
  private:
+  // A new property of that name and kind, the rest for its caller to fill in.
+  PropertyInfo& AddProperty(std::string name, PropertyKind kind);
+
   std::string name_;
   const ClassInfo* parent_;
 };
