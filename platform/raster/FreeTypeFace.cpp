@@ -4,12 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
-#include <utility>
 
 #include "core/CodePage1250.h"
 
@@ -18,9 +15,6 @@ struct TFreeTypeFace::Faces {
   // Each letter's advance, in 26.6 fixed point, by cut, height and character: measuring a text
   // is then only adding.
   std::map<std::tuple<bool, int, unsigned char>, FT_Pos> advances;
-  // The font files stay in memory as long as FreeType reads them.
-  std::string regularBytes;
-  std::string boldBytes;
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
 
@@ -36,12 +30,11 @@ namespace {
 
 constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING;
 
-FT_Face Open(FT_Library library, const std::string& bytes) {
+// Not read whole: a font file is over 700 KB, of which the program's few letters need a small part.
+FT_Face Open(FT_Library library, const std::string& path) {
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                         static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
-    throw std::runtime_error("a font that FreeType cannot read");
-  }
+  if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
+    throw std::runtime_error("cannot read the font " + path);
   return face;
 }
 
@@ -50,13 +43,11 @@ int Pixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 
 }  // namespace
 
-TFreeTypeFace::TFreeTypeFace(std::string regular, std::string bold)
+TFreeTypeFace::TFreeTypeFace(const std::string& regularPath, const std::string& boldPath)
     : faces_(std::make_unique<Faces>()) {
   if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("cannot start FreeType");
-  faces_->regularBytes = std::move(regular);
-  faces_->boldBytes = std::move(bold);
-  faces_->regular = Open(faces_->library, faces_->regularBytes);
-  faces_->bold = Open(faces_->library, faces_->boldBytes);
+  faces_->regular = Open(faces_->library, regularPath);
+  faces_->bold = Open(faces_->library, boldPath);
 }
 
 TFreeTypeFace::~TFreeTypeFace() {
@@ -113,19 +104,7 @@ void TFreeTypeFace::Cover(const std::string& text, int x, int y, const TFontSpec
   }
 }
 
-namespace {
-
-std::string FontFile(const std::string& name) {
-  const std::string path = std::string(DEJAVU_FONT_FOLDER) + "/" + name;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read the font " + path);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
-
 TFreeTypeFace DejaVuSansFace() {
-  return TFreeTypeFace(FontFile("DejaVuSans.ttf"), FontFile("DejaVuSans-Bold.ttf"));
+  const std::string folder = std::string(DEJAVU_FONT_FOLDER) + "/";
+  return TFreeTypeFace(folder + "DejaVuSans.ttf", folder + "DejaVuSans-Bold.ttf");
 }

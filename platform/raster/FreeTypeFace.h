@@ -11,8 +11,9 @@
 
 class TFreeTypeFace : public TTextFace {
  public:
-  // The two cuts, as font files in memory (TrueType); raises std::runtime_error for bad data.
-  TFreeTypeFace(std::string regular, std::string bold);
+  // The two cuts, from their font files (TrueType), which FreeType maps and reads only where it
+  // needs them; raises std::runtime_error for a file it cannot read.
+  TFreeTypeFace(const std::string& regularPath, const std::string& boldPath);
   ~TFreeTypeFace() override;
   TFreeTypeFace(const TFreeTypeFace&) = delete;
   TFreeTypeFace& operator=(const TFreeTypeFace&) = delete;

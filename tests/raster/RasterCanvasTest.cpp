@@ -1,5 +1,6 @@
 // The raster canvas's text widths: the sum of the letters' advances as the font file gives them in
-// its own units, scaled to the font's height, for the display's bold 21 pixels and a plain face.
+// its own units, scaled to the font's height, for the display's bold 21 pixels and a plain face;
+// the faces' files that FreeType cannot read.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/raster/FreeTypeFace.h"
@@ -75,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"1234567891234567891234567891234567891234", Display},
                     WidthCase{"-1,52415677640604E20", Display}, WidthCase{"Rachmistrzyk", Title},
                     WidthCase{"is not a valid floating point value.", Plain}));
+
+// A font file missing, or one that is no font, is said with its path, whichever cut it is.
+TEST(FreeTypeFace, SaysWhichFontFileItCannotRead) {
+  const std::string regular = std::string(DEJAVU_FONT_FOLDER) + "/DejaVuSans.ttf";
+  const std::string missing = testing::TempDir() + "no-such-font.ttf";
+  const std::string notAFont = testing::TempDir() + "not-a-font.ttf";
+  std::ofstream(notAFont) << "not a font";
+  const struct {
+    std::string regular, bold, failing;
+  } cases[] = {
+      {missing, regular, missing}, {regular, missing, missing}, {notAFont, regular, notAFont}};
+  for (const auto& c : cases) {
+    try {
+      TFreeTypeFace face(c.regular, c.bold);
+      ADD_FAILURE() << "no error for " << c.failing;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read the font " + c.failing);
+    }
+  }
+}
 
 TEST(RasterCanvas, AnEmptyTextHasNoWidth) {
   TFreeTypeFace face = DejaVuSansFace();
