@@ -1,4 +1,4 @@
-// The cut-out's mask, made whole the first time, then row by row where the picture changed.
+// The cut-out's mask, made whole the first time, then again row by row, each row compared.
 #include "platform/x11/ShapeMask.h"
 
 #include <algorithm>
@@ -11,10 +11,15 @@ std::size_t Stride(const TRasterImage& picture) {
 }
 
 // The mask's bits of the picture's row `y`, into `bits`.
+// A byte of eight pixels at a time: the mask is made again at every draw.
 void MaskRow(const TRasterImage& picture, TRgb keyColour, int y, unsigned char* bits) {
-  std::fill(bits, bits + Stride(picture), static_cast<unsigned char>(0));
-  for (int x = 0; x < picture.Width; ++x) {
-    if (picture.At(x, y) != keyColour) bits[x / 8] |= static_cast<unsigned char>(1 << (x % 8));
+  const TRgb* pixels = &picture.Pixels[static_cast<std::size_t>(y) * picture.Width];
+  for (int x = 0; x < picture.Width; x += 8, ++bits) {
+    const int end = std::min(8, picture.Width - x);
+    unsigned byte = 0;
+    for (int bit = 0; bit < end; ++bit)
+      byte |= static_cast<unsigned>(pixels[x + bit] != keyColour) << bit;
+    *bits = static_cast<unsigned char>(byte);
   }
 }
 
@@ -28,25 +33,20 @@ std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour
 }
 
 bool TShapeMask::Update(const TRasterImage& picture, TRgb keyColour) {
-  if (!made_ || keyColour != keyColour_ || picture.Width != drawn_.Width ||
-      picture.Height != drawn_.Height) {
+  if (!made_ || keyColour != keyColour_ || picture.Width != width_ || picture.Height != height_) {
     made_ = true;
     keyColour_ = keyColour;
-    drawn_ = picture;
+    width_ = picture.Width;
+    height_ = picture.Height;
     bits_ = ShapeMask(picture, keyColour);
     return true;
   }
+  // Made again rather than compared with a copy of the last picture: as quick, and the copy would
+  // be as large as the picture.
   const std::size_t stride = Stride(picture);
-  const auto width = static_cast<std::size_t>(picture.Width);
   std::vector<unsigned char> row(stride);
   bool changed = false;
   for (int y = 0; y < picture.Height; ++y) {
-    const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width);
-    const auto now = picture.Pixels.begin() + from;
-    const auto before = drawn_.Pixels.begin() + from;
-    const auto end = now + static_cast<std::ptrdiff_t>(width);
-    if (std::equal(now, end, before)) continue;
-    std::copy(now, end, before);
     unsigned char* bits = bits_.data() + static_cast<std::size_t>(y) * stride;
     MaskRow(picture, keyColour, y, row.data());
     if (!std::equal(row.begin(), row.end(), bits)) {

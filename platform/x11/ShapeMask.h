@@ -1,6 +1,5 @@
 // The window's cut-out as the SHAPE extension takes it: the 1-bit mask of the pixels that are not
-// the key colour, kept beside the picture it was made from so that a draw that leaves the cut-out
-// as it was costs no new mask.
+// the key colour, kept so that a draw that leaves the cut-out as it was sends no new mask.
 #pragma once
 
 #include <vector>
@@ -13,15 +12,15 @@ std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour
 
 class TShapeMask {
  public:
-  // Follows the picture as drawn anew: remakes the rows of the mask whose pixels changed since
-  // the last picture, and says whether a bit of the mask changed (the first time, or with another
-  // size or key colour: always).
+  // Follows the picture as drawn anew: makes the mask again, row by row, and says whether a bit
+  // of it changed (the first time, or with another size or key colour: always).
   bool Update(const TRasterImage& picture, TRgb keyColour);
   const std::vector<unsigned char>& Bits() const { return bits_; }
 
  private:
   bool made_ = false;
   TRgb keyColour_ = 0;
-  TRasterImage drawn_{0, 0};         // the picture that the mask was last made from
+  int width_ = 0;
+  int height_ = 0;
   std::vector<unsigned char> bits_;  // as ShapeMask makes them
 };
