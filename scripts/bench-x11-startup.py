@@ -1,5 +1,7 @@
-# Prints the X11 program's start-up and memory table of scripts/bench program.
-# Argument: the start-up benchmark's lines (program, milliseconds, peak bytes)
+# Prints the X11 program's start-up and memory table of scripts/bench program, beside the bare
+# window's and xcalc's.
+# Argument: the start-up benchmark's lines (program: 0 the floor, 1 ours, 2 xcalc; milliseconds;
+# peak bytes)
 import statistics
 import sys
 
@@ -10,13 +12,15 @@ with open(sys.argv[1]) as file:
         times.setdefault(int(program), []).append(float(milliseconds))
         peaks.setdefault(int(program), []).append(int(peak))
 print()
-print("== the X11 program: start-up, from process start to its first shaped, painted window, and")
-print("   peak resident memory then, against a bare Xlib window of its size: medians")
-print(f"{'program':<34}{'start-up ms':>12}{'x floor':>9}{'peak MB':>9}{'x floor':>9}")
-floor_time = statistics.median(times[0])
-floor_peak = statistics.median(peaks[0])
-for program, name in enumerate(("floor: a bare Xlib window", "rachmistrzyk")):
-    time = statistics.median(times[program])
-    peak = statistics.median(peaks[program])
-    print(f"{name:<34}{time:>12.1f}{time / floor_time:>9.2f}{peak / 1e6:>9.2f}{peak / floor_peak:>9.2f}")
+print("== the X11 program: start-up, from process start to its first finished window, and peak")
+print("   resident memory then, against a bare Xlib window of its size and against xcalc: medians")
+print(f"{'program':<28}{'start-up ms':>12}{'x floor':>9}{'x xcalc':>9}{'peak MB':>9}{'x floor':>9}"
+      f"{'x xcalc':>9}")
+names = ("floor: a bare Xlib window", "rachmistrzyk", "xcalc")
+time = {program: statistics.median(times[program]) for program in range(len(names))}
+peak = {program: statistics.median(peaks[program]) for program in range(len(names))}
+for program, name in enumerate(names):
+    print(f"{name:<28}{time[program]:>12.1f}{time[program] / time[0]:>9.2f}"
+          f"{time[program] / time[2]:>9.2f}{peak[program] / 1e6:>9.2f}{peak[program] / peak[0]:>9.2f}"
+          f"{peak[program] / peak[2]:>9.2f}")
 print(f"({len(times[0])} runs each)")

@@ -1,9 +1,11 @@
 // x11-startup-bench RUNS PROGRAM [PROGRAM ...]: times programs on the X display from their start to
 // their first finished window, and reads their peak resident memory then, in alternating runs.
 // Each program is first run once, untimed, to learn its finished window from the screen; a timed
-// run ends when the screen shows exactly that again. Each window is closed as a window manager
-// closes it (WM_DELETE_WINDOW), and must end with exit code 0. Prints, per timed run, one line:
-// the program's number (from 0), the milliseconds, the peak resident memory in bytes.
+// run ends when the screen shows exactly that again: the pixels of the top-level window that it
+// maps, with whatever windows of its own lie inside (a toolkit's widgets), read from the root.
+// Each window is closed as a window manager closes it (WM_DELETE_WINDOW), and must end with exit
+// code 0. Prints, per timed run, one line: the program's number (from 0), the milliseconds, the
+// peak resident memory in bytes.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <spawn.h>
