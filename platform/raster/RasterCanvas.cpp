@@ -2,6 +2,9 @@
 #include "platform/raster/RasterCanvas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "ui/Bitmap.h"
 
@@ -28,31 +31,43 @@ TRasterCanvas::TRasterCanvas(TRasterImage& image, TTextFace& face)
 TRasterCanvas::TRasterCanvas(TRasterImage& image, TTextFace& face, const TRect& area)
     : image_(image), face_(face), area_(area), clip_(area) {}
 
+TRasterCanvas::TRasterCanvas(TRasterImage& band, TTextFace& face, int top)
+    : image_(band),
+      face_(face),
+      top_(top),
+      area_{0, top, band.Width, top + band.Height},
+      clip_(area_) {}
+
 void TRasterCanvas::SetClip(const TRect& clip) { clip_ = clip; }
 
 TRect TRasterCanvas::Reach() const {
-  return TRect{std::max({clip_.Left, area_.Left, 0}), std::max({clip_.Top, area_.Top, 0}),
+  return TRect{std::max({clip_.Left, area_.Left, 0}), std::max({clip_.Top, area_.Top, top_}),
                std::min({clip_.Right, area_.Right, image_.Width}),
-               std::min({clip_.Bottom, area_.Bottom, image_.Height})};
+               std::min({clip_.Bottom, area_.Bottom, top_ + image_.Height})};
 }
 
+// A row at a time: the whole window's picture is painted at every change.
 void TRasterCanvas::DrawBitmap(const TBitmap& bitmap, int x, int y) {
   const TRect reach = Reach();
+  const int left = std::max(0, reach.Left - x);
+  const int right = std::min(bitmap.Width(), reach.Right - x);
+  if (left >= right) return;
+  const std::vector<std::uint32_t>& pixels = bitmap.Pixels();
   for (int row = std::max(0, reach.Top - y); row < std::min(bitmap.Height(), reach.Bottom - y);
        ++row) {
-    for (int column = std::max(0, reach.Left - x);
-         column < std::min(bitmap.Width(), reach.Right - x); ++column) {
-      image_.At(x + column, y + row) = bitmap.Pixel(column, row);
-    }
+    const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.Width();
+    std::copy(from + left, from + right, &image_.At(x + left, y + row - top_));
   }
 }
 
 void TRasterCanvas::FillRect(const TRect& rect, TRgb colour) {
   const TRect reach = Reach();
+  const int left = std::max(rect.Left, reach.Left);
+  const int right = std::min(rect.Right, reach.Right);
+  if (left >= right) return;
   for (int y = std::max(rect.Top, reach.Top); y < std::min(rect.Bottom, reach.Bottom); ++y) {
-    for (int x = std::max(rect.Left, reach.Left); x < std::min(rect.Right, reach.Right); ++x) {
-      image_.At(x, y) = colour;
-    }
+    TRgb* row = &image_.At(left, y - top_);
+    std::fill(row, row + (right - left), colour);
   }
 }
 
@@ -62,7 +77,10 @@ void TRasterCanvas::DrawText(const std::string& text, int x, int y, const TFontS
   const TRect reach = Reach();
   if (reach.Width() <= 0 || reach.Height() <= 0) return;
   face_.Cover(text, x, y, font, [&](int px, int py, std::uint8_t coverage) {
-    if (reach.Contains(px, py)) image_.At(px, py) = Blend(image_.At(px, py), colour, coverage);
+    if (reach.Contains(px, py)) {
+      TRgb& pixel = image_.At(px, py - top_);
+      pixel = Blend(pixel, colour, coverage);
+    }
   });
 }
 

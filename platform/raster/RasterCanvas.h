@@ -11,6 +11,9 @@ class TRasterCanvas : public TCanvas {
   // Paints the whole picture, or only the part in `area`: what one pixel looks like costs little.
   TRasterCanvas(TRasterImage& image, TTextFace& face);
   TRasterCanvas(TRasterImage& image, TTextFace& face, const TRect& area);
+  // Paints a band of a taller picture: `band` holds the picture's rows from `top` on, and the
+  // canvas is given the picture's coordinates. A shell that paints band by band holds one band.
+  TRasterCanvas(TRasterImage& band, TTextFace& face, int top);
   void SetClip(const TRect& clip) override;
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
@@ -24,6 +27,7 @@ class TRasterCanvas : public TCanvas {
 
   TRasterImage& image_;
   TTextFace& face_;
+  int top_ = 0;  // the picture's row that is the image's first
   TRect area_;
   TRect clip_;
 };

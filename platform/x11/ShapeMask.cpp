@@ -10,8 +10,8 @@ std::size_t Stride(const TRasterImage& picture) {
   return static_cast<std::size_t>(picture.Width + 7) / 8;
 }
 
-// The mask's bits of the picture's row `y`, into `bits`.
-// A byte of eight pixels at a time: the mask is made again at every draw.
+// The mask's bits of the picture's row `y`, into `bits`: a byte of eight pixels at a time, since
+// the mask is made again at every draw.
 void MaskRow(const TRasterImage& picture, TRgb keyColour, int y, unsigned char* bits) {
   const TRgb* pixels = &picture.Pixels[static_cast<std::size_t>(y) * picture.Width];
   for (int x = 0; x < picture.Width; x += 8, ++bits) {
@@ -33,26 +33,39 @@ std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour
 }
 
 bool TShapeMask::Update(const TRasterImage& picture, TRgb keyColour) {
-  if (!made_ || keyColour != keyColour_ || picture.Width != width_ || picture.Height != height_) {
+  Start(picture.Width, picture.Height, keyColour);
+  Follow(picture, 0);
+  return Finish();
+}
+
+void TShapeMask::Start(int width, int height, TRgb keyColour) {
+  changed_ = !made_ || keyColour != keyColour_ || width != width_ || height != height_;
+  if (changed_) {
     made_ = true;
     keyColour_ = keyColour;
-    width_ = picture.Width;
-    height_ = picture.Height;
-    bits_ = ShapeMask(picture, keyColour);
-    return true;
+    width_ = width;
+    height_ = height;
+    bits_.assign(static_cast<std::size_t>(width + 7) / 8 * static_cast<std::size_t>(height), 0);
   }
-  // Made again rather than compared with a copy of the last picture: as quick, and the copy would
-  // be as large as the picture.
-  const std::size_t stride = Stride(picture);
+}
+
+// Made again rather than compared with a copy of the last picture: as quick, and the copy would
+// be as large as the picture.
+void TShapeMask::Follow(const TRasterImage& band, int top) {
+  const std::size_t stride = Stride(band);
   std::vector<unsigned char> row(stride);
-  bool changed = false;
-  for (int y = 0; y < picture.Height; ++y) {
-    unsigned char* bits = bits_.data() + static_cast<std::size_t>(y) * stride;
-    MaskRow(picture, keyColour, y, row.data());
+  for (int y = 0; y < band.Height; ++y) {
+    unsigned char* bits = bits_.data() + static_cast<std::size_t>(top + y) * stride;
+    MaskRow(band, keyColour_, y, row.data());
     if (!std::equal(row.begin(), row.end(), bits)) {
       std::copy(row.begin(), row.end(), bits);
-      changed = true;
+      changed_ = true;
     }
   }
+}
+
+bool TShapeMask::Finish() {
+  const bool changed = changed_;
+  changed_ = false;
   return changed;
 }

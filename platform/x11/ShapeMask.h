@@ -15,10 +15,16 @@ class TShapeMask {
   // Follows the picture as drawn anew: makes the mask again, row by row, and says whether a bit
   // of it changed (the first time, or with another size or key colour: always).
   bool Update(const TRasterImage& picture, TRgb keyColour);
+  // The same for a picture drawn band by band: Start with its size and key colour, Follow each
+  // band (the picture's rows from `top` on), then Finish says whether a bit changed.
+  void Start(int width, int height, TRgb keyColour);
+  void Follow(const TRasterImage& band, int top);
+  bool Finish();
   const std::vector<unsigned char>& Bits() const { return bits_; }
 
  private:
   bool made_ = false;
+  bool changed_ = false;
   TRgb keyColour_ = 0;
   int width_ = 0;
   int height_ = 0;

@@ -6,7 +6,7 @@
 #include <bit>
 #include <stdexcept>
 
-void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& picture) {
+void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& picture, int top) {
   const int screen = DefaultScreen(display);
   Visual* visual = DefaultVisual(display, screen);
   const int depth = DefaultDepth(display, screen);
@@ -31,6 +31,6 @@ void PutPicture(Display* display, Drawable drawable, GC gc, TRasterImage& pictur
   image.green_mask = visual->green_mask;
   image.blue_mask = visual->blue_mask;
   if (XInitImage(&image) == 0) throw std::runtime_error("Xlib refused the window's picture");
-  XPutImage(display, drawable, gc, &image, 0, 0, 0, 0, static_cast<unsigned>(picture.Width),
+  XPutImage(display, drawable, gc, &image, 0, 0, 0, top, static_cast<unsigned>(picture.Width),
             static_cast<unsigned>(picture.Height));
 }

@@ -2,7 +2,8 @@
 // own, xdg-open for addresses, the description compiled in, and the loop.
 //
 // What the shell implements (platform/README.md's table of shells):
-//   [x] canvas: raster/, put on the window by XPutImage, again at each Expose without painting
+//   [x] canvas: raster/, band by band into a pixmap of the server's, the window's background, which
+//       the server paints again at each exposure without the program
 //   [x] window description: compiled in
 //   [x] colour-key cut-out: a 1-bit bounding shape (SHAPE), remade only when it changes
 //   [x] system move: _NET_WM_MOVERESIZE where the window manager offers it, else its own

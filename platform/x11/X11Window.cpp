@@ -2,6 +2,8 @@
 // events.
 #include "platform/x11/X11Window.h"
 
+#include <algorithm>
+
 #include "core/CodePage1250.h"
 #include "platform/raster/RasterCanvas.h"
 
@@ -22,6 +24,9 @@ void PressKey(TWindowEvents& events, char key) { events.KeyPress(key); }
 #include "platform/x11/X11Picture.h"
 
 namespace {
+
+// How many pixels a band of the picture holds, painted and put on the server at a time.
+constexpr int BandPixels = 32768;
 
 // _NET_WM_MOVERESIZE's move, asked for by an application.
 constexpr long MoveDirection = 8;
@@ -134,40 +139,54 @@ bool TX11Window::ApplyColourKey(TRgb colour) {
 }
 
 void TX11Window::PaintIfAsked() {
-  if (handle_ == 0) return;
-  if (drawAsked_) Draw();
-  if (putAsked_ && picture_) {
-    putAsked_ = false;
-    PutPicture(display_, handle_, gc_, *picture_);
-    XFlush(display_);
-  }
+  if (handle_ == 0 || !drawAsked_) return;
+  Draw();
+  // The new background shown: the server paints it, with no exposure for the program.
+  XClearWindow(display_, handle_);
+  XFlush(display_);
 }
 
 void TX11Window::Draw() {
   drawAsked_ = false;
-  if (bounds_.Width() <= 0 || bounds_.Height() <= 0) return;
-  if (!picture_ || picture_->Width != bounds_.Width() || picture_->Height != bounds_.Height())
-    picture_.emplace(bounds_.Width(), bounds_.Height());
-  TRasterCanvas canvas(*picture_, face_);
-  events_.Paint(canvas);
-  putAsked_ = true;
-  if (!keyColour_) return;
-  // Remade only where the picture changed, and sent only when the cut-out did: a new shape makes
-  // the server repaint what lies beneath.
-  if (!shape_.Update(*picture_, *keyColour_)) return;
-  Pixmap mask = XCreateBitmapFromData(
-      display_, handle_, reinterpret_cast<const char*>(shape_.Bits().data()),
-      static_cast<unsigned>(picture_->Width), static_cast<unsigned>(picture_->Height));
+  const int width = bounds_.Width(), height = bounds_.Height();
+  if (width <= 0 || height <= 0) return;
+  if (picture_ == 0 || pictureWidth_ != width || pictureHeight_ != height) {
+    if (picture_ != 0) XFreePixmap(display_, picture_);
+    picture_ = XCreatePixmap(
+        display_, handle_, static_cast<unsigned>(width), static_cast<unsigned>(height),
+        static_cast<unsigned>(DefaultDepth(display_, DefaultScreen(display_))));
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+  }
+  // Band by band, each put in the server's pixmap as soon as it is painted: the program holds a
+  // band, not the whole picture (at 96 dpi 128 KB, not 965 KB).
+  const int rows = std::max(1, BandPixels / width);
+  if (keyColour_) shape_.Start(width, height, *keyColour_);
+  TRasterImage band(width, std::min(rows, height));
+  for (int top = 0; top < height; top += rows) {
+    if (height - top < band.Height) band = TRasterImage(width, height - top);
+    // Each band painted as a fresh picture would be: nothing of the band before shows through.
+    std::fill(band.Pixels.begin(), band.Pixels.end(), TRgb{0});
+    TRasterCanvas canvas(band, face_, top);
+    events_.Paint(canvas);
+    PutPicture(display_, picture_, gc_, band, top);
+    if (keyColour_) shape_.Follow(band, top);
+  }
+  // The window's background, which the server paints wherever the window shows: at the map, at
+  // every exposure, with no round trip to the program.
+  XSetWindowBackgroundPixmap(display_, handle_, picture_);
+  // Sent only when the cut-out changed: a new shape makes the server repaint what lies beneath.
+  if (!keyColour_ || !shape_.Finish()) return;
+  Pixmap mask =
+      XCreateBitmapFromData(display_, handle_, reinterpret_cast<const char*>(shape_.Bits().data()),
+                            static_cast<unsigned>(width), static_cast<unsigned>(height));
   XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
   XFreePixmap(display_, mask);
 }
 
 void TX11Window::Handle(const TXEvent& event, bool input) {
-  if (event.type == Expose) {
-    // The picture as it was drawn: only what the program changes is drawn again.
-    if (event.xexpose.count == 0) putAsked_ = true;
-    return;
-  }
+  // What the window lost the server paints again from the background.
+  if (event.type == Expose) return;
   // Behind the error box the window takes neither input nor a close request: as on Windows, where
   // the window behind its box is disabled, the program ends only when the user closes it once the
   // box is gone.
@@ -304,6 +323,7 @@ void TX11Window::Minimise() {
 void TX11Window::Destroy() {
   if (handle_ == 0) return;
   XFreeCursor(display_, hand_);
+  if (picture_ != 0) XFreePixmap(display_, picture_);
   XFreeGC(display_, gc_);
   XDestroyWindow(display_, handle_);
   XFlush(display_);

@@ -1,13 +1,13 @@
 // A native window on the X11 desktop: no frame (the window manager is asked for none), its own
-// taskbar entry titled with the caption, its picture painted by the raster canvas and put on the
-// window, cut out along the key colour by a bounding shape; X's events become the form's.
+// taskbar entry titled with the caption, its picture painted by the raster canvas band by band into
+// a pixmap of the server's that is the window's background, cut out along the key colour by a
+// bounding shape; X's events become the form's.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/raster/RasterImage.h"
 #include "platform/raster/TextFace.h"
 #include "platform/x11/ShapeMask.h"
 #include "ui/DoubleClick.h"
@@ -35,8 +35,8 @@ class TX11Window : public TNativeWindow {
   // Hands the window one event of its own; with `input` false (behind the error box) only what
   // keeps it painted: no input, and no close request.
   void Handle(const TXEvent& event, bool input);
-  // Draws the picture again if the program asked for that, and puts it on the window if the
-  // window lost it or it changed.
+  // Draws the picture again if the program asked for that, and shows it; what the window loses
+  // under others the server paints again from its background.
   void PaintIfAsked();
   // The icon of the window's taskbar entry, as _NET_WM_ICON holds it.
   void SetIcon(const std::vector<unsigned long>& icon);
@@ -72,10 +72,11 @@ class TX11Window : public TNativeWindow {
   TXid hand_ = 0;
   TRect bounds_;
   std::optional<TRgb> keyColour_;
-  std::optional<TRasterImage> picture_;  // the window's picture as last drawn
-  TShapeMask shape_;                     // the cut-out in force
+  TXid picture_ = 0;  // the window's picture as last drawn: the server's pixmap
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+  TShapeMask shape_;  // the cut-out in force
   bool drawAsked_ = false;
-  bool putAsked_ = false;
   // The button of the last press and where it went down, in the screen's pixels: the move that
   // the press starts goes with that button, from there.
   unsigned pressButton_ = 0;

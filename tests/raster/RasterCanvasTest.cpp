@@ -1,11 +1,14 @@
 // The raster canvas's text widths: the sum of the letters' advances as the font file gives them in
 // its own units, scaled to the font's height, for the display's bold 21 pixels and a plain face;
-// the faces' files that FreeType cannot read.
+// the faces' files that FreeType cannot read; a picture painted band by band.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,6 +17,7 @@
 
 #include "platform/raster/FreeTypeFace.h"
 #include "platform/raster/RasterCanvas.h"
+#include "ui/Bitmap.h"
 
 namespace {
 
@@ -132,6 +136,39 @@ TEST(RasterCanvas, DrawsThePlainFramesOfTheFlatButtons) {
     canvas.SetClip(TRect{0, 0, 6, 5});
     canvas.DrawButtonLook(TRect{1, 1, 5, 4}, c.look);
     EXPECT_EQ(image.Pixels, c.pixels) << (c.look == TButtonLook::Hot ? "hot" : "down");
+  }
+}
+
+// Painted band by band, each band given the picture's coordinates, the picture is the one painted
+// whole: fills, a picture and text, each clipped, at every band's height, the last band shorter.
+TEST(RasterCanvas, PaintsABandOfATallerPictureAsThePictureItself) {
+  TFreeTypeFace face = DejaVuSansFace();
+  std::vector<std::uint32_t> pixels(7 * 9);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = static_cast<std::uint32_t>(i * 0x10203);
+  const TBitmap bitmap(7, 9, pixels);
+  const auto paint = [&](TCanvas& canvas) {
+    canvas.SetClip(TRect{0, 0, 30, 40});
+    canvas.FillRect(TRect{0, 0, 30, 40}, 0x336699);
+    canvas.FillRect(TRect{-5, 7, 12, 19}, 0xFF0000);
+    canvas.SetClip(TRect{2, 3, 27, 33});
+    canvas.DrawBitmap(bitmap, 20, 28);
+    canvas.DrawBitmap(bitmap, -3, 1);
+    canvas.DrawText("Ag7", 4, 10, Display, 0xFFFFFF);
+  };
+  TRasterImage whole(30, 40);
+  TRasterCanvas wholeCanvas(whole, face);
+  paint(wholeCanvas);
+  for (const int rows : {1, 7, 16, 40}) {
+    TRasterImage stacked(30, 40);
+    for (int top = 0; top < 40; top += rows) {
+      TRasterImage band(30, std::min(rows, 40 - top));
+      TRasterCanvas canvas(band, face, top);
+      paint(canvas);
+      std::copy(band.Pixels.begin(), band.Pixels.end(),
+                stacked.Pixels.begin() + static_cast<std::ptrdiff_t>(top) * 30);
+    }
+    EXPECT_EQ(stacked.Pixels, whole.Pixels) << rows << " rows a band";
   }
 }
 

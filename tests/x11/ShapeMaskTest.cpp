@@ -1,7 +1,10 @@
 // The cut-out's mask: a bit for each pixel that is not the key colour, made whole at first and
-// after a change of size or key colour, and otherwise said changed only when a bit of it changed.
+// after a change of size or key colour, and otherwise said changed only when a bit of it changed;
+// the same from a picture drawn band by band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/x11/ShapeMask.h"
@@ -64,6 +67,31 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"a pixel cut out", {"..######..", "####.#####", "#........#"}, Key, true},
         DrawCase{"a pixel filled", {"..######..", "##########", "#.......##"}, Key, true},
         DrawCase{"another key", {"..######..", "##########", "#........#"}, 0x808080, true}));
+
+// A picture followed band by band gives the mask of the whole, and says a change as the whole
+// would: bands of one row, of two and one, of all three, after a pixel of the middle row is cut
+// out.
+TEST(ShapeMask, FollowsAPictureBandByBand) {
+  const char* first[3] = {"..######..", "##########", "#........#"};
+  const char* next[3] = {"..######..", "####.#####", "#........#"};
+  for (const int rows : {1, 2, 3}) {
+    TShapeMask mask;
+    for (const auto& [picture, changed] :
+         {std::pair{Picture(first), true}, std::pair{Picture(first), false},
+          std::pair{Picture(next), true}}) {
+      mask.Start(10, 3, Key);
+      for (int top = 0; top < 3; top += rows) {
+        TRasterImage band(10, std::min(rows, 3 - top));
+        for (int y = 0; y < band.Height; ++y) {
+          for (int x = 0; x < 10; ++x) band.At(x, y) = picture.At(x, top + y);
+        }
+        mask.Follow(band, top);
+      }
+      EXPECT_EQ(mask.Finish(), changed) << rows << " rows a band";
+      EXPECT_EQ(mask.Bits(), ShapeMask(picture, Key)) << rows << " rows a band";
+    }
+  }
+}
 
 // Another size makes the mask whole again, for the new size (black, not the key colour, all
 // kept); then another key colour, black, cuts all out but one pixel.
