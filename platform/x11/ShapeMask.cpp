@@ -69,3 +69,22 @@ bool TShapeMask::Finish() {
   changed_ = false;
   return changed;
 }
+
+std::vector<TMaskRun> TShapeMask::Runs() const {
+  std::vector<TMaskRun> runs;
+  const std::size_t stride = static_cast<std::size_t>(width_ + 7) / 8;
+  for (int y = 0; y < height_; ++y) {
+    const unsigned char* row = bits_.data() + static_cast<std::size_t>(y) * stride;
+    const auto set = [&](int x) { return (row[x / 8] >> (x % 8) & 1) != 0; };
+    for (int x = 0; x < width_;) {
+      if (!set(x)) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < width_ && set(x)) ++x;
+      runs.push_back(TMaskRun{from, y, x - from});
+    }
+  }
+  return runs;
+}

@@ -90,7 +90,6 @@ TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& c
                   reinterpret_cast<const unsigned char*>(noDecorations), 5);
   Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display_, handle_, &deleteWindow, 1);
-  hand_ = XCreateFontCursor(display_, XC_hand2);
   events_.ScaleChanged(ScreenScale(display_));
 }
 
@@ -126,6 +125,9 @@ void TX11Window::Show() {
 
 void TX11Window::SetCursor(TCursor cursor) {
   if (handle_ == 0) return;
+  // Made when first shown, not at the start: Xlib loads the cursor theme's libraries and reads
+  // its files for it.
+  if (cursor == TCursor::crHandPoint && hand_ == 0) hand_ = XCreateFontCursor(display_, XC_hand2);
   XDefineCursor(display_, handle_, cursor == TCursor::crHandPoint ? hand_ : None);
 }
 
@@ -177,11 +179,14 @@ void TX11Window::Draw() {
   XSetWindowBackgroundPixmap(display_, handle_, picture_);
   // Sent only when the cut-out changed: a new shape makes the server repaint what lies beneath.
   if (!keyColour_ || !shape_.Finish()) return;
-  Pixmap mask =
-      XCreateBitmapFromData(display_, handle_, reinterpret_cast<const char*>(shape_.Bits().data()),
-                            static_cast<unsigned>(width), static_cast<unsigned>(height));
-  XShapeCombineMask(display_, handle_, ShapeBounding, 0, 0, mask, ShapeSet);
-  XFreePixmap(display_, mask);
+  std::vector<XRectangle> rectangles;
+  for (const TMaskRun& run : shape_.Runs()) {
+    rectangles.push_back(XRectangle{static_cast<short>(run.X), static_cast<short>(run.Y),
+                                    static_cast<unsigned short>(run.Width), 1});
+  }
+  // Row by row, each row's from the left: the order that the server takes at once.
+  XShapeCombineRectangles(display_, handle_, ShapeBounding, 0, 0, rectangles.data(),
+                          static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
 }
 
 void TX11Window::Handle(const TXEvent& event, bool input) {
@@ -322,7 +327,7 @@ void TX11Window::Minimise() {
 
 void TX11Window::Destroy() {
   if (handle_ == 0) return;
-  XFreeCursor(display_, hand_);
+  if (hand_ != 0) XFreeCursor(display_, hand_);
   if (picture_ != 0) XFreePixmap(display_, picture_);
   XFreeGC(display_, gc_);
   XDestroyWindow(display_, handle_);

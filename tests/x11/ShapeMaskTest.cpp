@@ -32,6 +32,18 @@ TEST(ShapeMask, SetsTheBitsOfThePixelsThatAreNotTheKeyColour) {
   EXPECT_EQ(mask.Bits(), expected);
 }
 
+// The mask's set bits as runs on each row, from the left: a row's one run, a whole row, a row's
+// two runs at its ends; none for a picture all cut out.
+TEST(ShapeMask, GivesItsBitsAsRunsOfEachRow) {
+  const char* rows[3] = {"..######..", "##########", "#........#"};
+  TShapeMask mask;
+  mask.Update(Picture(rows), Key);
+  EXPECT_EQ(mask.Runs(), (std::vector<TMaskRun>{{2, 0, 6}, {0, 1, 10}, {0, 2, 1}, {9, 2, 1}}));
+  const char* cutOut[3] = {"..........", "..........", ".........."};
+  mask.Update(Picture(cutOut), Key);
+  EXPECT_EQ(mask.Runs(), std::vector<TMaskRun>{});
+}
+
 struct DrawCase {
   const char* what;
   const char* rows[3];
