@@ -1,6 +1,7 @@
 // rachmistrzyk: the program on the Linux desktop, as a native X11 window on the display that
-// DISPLAY names.
-#include <iostream>
+// DISPLAY names. Its messages go by stdio: the C++ streams would have the start set up their
+// locales.
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/Program.h"
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc > 1) {
-    std::cerr << "rachmistrzyk: unknown argument '" << argv[1] << "'\nusage: rachmistrzyk\n";
+    std::fprintf(stderr, "rachmistrzyk: unknown argument '%s'\nusage: rachmistrzyk\n", argv[1]);
     return 2;
   }
   try {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     TX11Platform platform(face);
     return RunProgram(platform);
   } catch (const std::exception& error) {
-    std::cerr << "rachmistrzyk: " << error.what() << '\n';
+    std::fprintf(stderr, "rachmistrzyk: %s\n", error.what());
     return 1;
   }
 }
