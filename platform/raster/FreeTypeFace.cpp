@@ -1,7 +1,10 @@
 // FreeType's faces at the font's character height: advances, line height and rendered letters.
 #include "platform/raster/FreeTypeFace.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <map>
@@ -15,6 +18,9 @@ struct TFreeTypeFace::Faces {
   // Each letter's advance, in 26.6 fixed point, by cut, height and character: measuring a text
   // is then only adding.
   std::map<std::tuple<bool, int, unsigned char>, FT_Pos> advances;
+  // The font files as FreeType reads them, as long as their faces are open.
+  FT_StreamRec regularFile{};
+  FT_StreamRec boldFile{};
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
 
@@ -30,10 +36,38 @@ namespace {
 
 constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING;
 
-// Not read whole: a font file is over 700 KB, of which the program's few letters need a small part.
-FT_Face Open(FT_Library library, const std::string& path) {
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+  // No bytes asked: a seek, which succeeds (0) within the file.
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const ssize_t read =
+      pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void CloseFont(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
+
+// Read a part at a time, as FreeType asks: a font file is over 700 KB, of which the program's few
+// letters need the tables of its characters and sizes and their outlines, some 80 KB; neither read
+// whole nor mapped, whose pages the system would bring in 64 KB at a time. FreeType closes the
+// file with the face, or when it cannot read it.
+FT_Face Open(FT_Library library, const std::string& path, FT_StreamRec& file) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    throw std::runtime_error("cannot read the font " + path);
+  }
+  file = FT_StreamRec{};
+  file.size = static_cast<unsigned long>(status.st_size);
+  file.descriptor.value = descriptor;
+  file.read = ReadFont;
+  file.close = CloseFont;
+  FT_Open_Args arguments{};
+  arguments.flags = FT_OPEN_STREAM;
+  arguments.stream = &file;
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
+  if (FT_Open_Face(library, &arguments, 0, &face) != 0)
     throw std::runtime_error("cannot read the font " + path);
   return face;
 }
@@ -46,8 +80,8 @@ int Pixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 TFreeTypeFace::TFreeTypeFace(const std::string& regularPath, const std::string& boldPath)
     : faces_(std::make_unique<Faces>()) {
   if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("cannot start FreeType");
-  faces_->regular = Open(faces_->library, regularPath);
-  faces_->bold = Open(faces_->library, boldPath);
+  faces_->regular = Open(faces_->library, regularPath, faces_->regularFile);
+  faces_->bold = Open(faces_->library, boldPath, faces_->boldFile);
 }
 
 TFreeTypeFace::~TFreeTypeFace() {

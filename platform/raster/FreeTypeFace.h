@@ -11,8 +11,8 @@
 
 class TFreeTypeFace : public TTextFace {
  public:
-  // The two cuts, from their font files (TrueType), which FreeType maps and reads only where it
-  // needs them; raises std::runtime_error for a file it cannot read.
+  // The two cuts, from their font files (TrueType), which FreeType reads only where it needs
+  // them; raises std::runtime_error for a file it cannot read.
   TFreeTypeFace(const std::string& regularPath, const std::string& boldPath);
   ~TFreeTypeFace() override;
   TFreeTypeFace(const TFreeTypeFace&) = delete;
