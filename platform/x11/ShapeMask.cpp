@@ -72,10 +72,12 @@ bool TShapeMask::Finish() {
 
 std::vector<TMaskRun> TShapeMask::Runs() const {
   std::vector<TMaskRun> runs;
+  std::size_t band = 0;  // where the runs of the rows above begin
   const std::size_t stride = static_cast<std::size_t>(width_ + 7) / 8;
   for (int y = 0; y < height_; ++y) {
     const unsigned char* row = bits_.data() + static_cast<std::size_t>(y) * stride;
     const auto set = [&](int x) { return (row[x / 8] >> (x % 8) & 1) != 0; };
+    const std::size_t first = runs.size();
     for (int x = 0; x < width_;) {
       if (!set(x)) {
         ++x;
@@ -83,7 +85,19 @@ std::vector<TMaskRun> TShapeMask::Runs() const {
       }
       const int from = x;
       while (x < width_ && set(x)) ++x;
-      runs.push_back(TMaskRun{from, y, x - from});
+      runs.push_back(TMaskRun{from, y, x - from, 1});
+    }
+    const auto same = [&](const TMaskRun& above, const TMaskRun& here) {
+      return above.X == here.X && above.Width == here.Width;
+    };
+    if (y > 0 && runs.size() - first == first - band &&
+        std::equal(runs.begin() + static_cast<std::ptrdiff_t>(band),
+                   runs.begin() + static_cast<std::ptrdiff_t>(first),
+                   runs.begin() + static_cast<std::ptrdiff_t>(first), same)) {
+      for (std::size_t i = band; i < first; ++i) ++runs[i].Height;
+      runs.resize(first);
+    } else {
+      band = first;
     }
   }
   return runs;

@@ -10,11 +10,13 @@
 // picture is not `keyColour`.
 std::vector<unsigned char> ShapeMask(const TRasterImage& picture, TRgb keyColour);
 
-// A run of set bits on one row of a mask: the pixels from x, `width` of them, on row y.
+// A run of set bits of a mask: the pixels from x, `width` of them, on the rows from y, `height` of
+// them.
 struct TMaskRun {
   int X = 0;
   int Y = 0;
   int Width = 0;
+  int Height = 1;
   friend bool operator==(const TMaskRun&, const TMaskRun&) = default;
 };
 
@@ -29,9 +31,10 @@ class TShapeMask {
   void Follow(const TRasterImage& band, int top);
   bool Finish();
   const std::vector<unsigned char>& Bits() const { return bits_; }
-  // The set bits as runs, row by row from the top, each row's from the left: the shape as
-  // rectangles, which the server takes without a bitmap (a bitmap made on the display has Xlib
-  // load the cursor theme's libraries, to tell whether it is a cursor's).
+  // The set bits as runs, row by row from the top, each row's from the left, and rows whose runs
+  // are those of the row above as the same runs, taller: the shape as rectangles in bands, which
+  // the server takes without a bitmap (a bitmap made on the display has Xlib load the cursor
+  // theme's libraries, to tell whether it is a cursor's).
   std::vector<TMaskRun> Runs() const;
 
  private:

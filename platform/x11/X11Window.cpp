@@ -26,7 +26,7 @@ void PressKey(TWindowEvents& events, char key) { events.KeyPress(key); }
 namespace {
 
 // How many pixels a band of the picture holds, painted and put on the server at a time.
-constexpr int BandPixels = 32768;
+constexpr int BandPixels = 8192;
 
 // _NET_WM_MOVERESIZE's move, asked for by an application.
 constexpr long MoveDirection = 8;
@@ -161,7 +161,7 @@ void TX11Window::Draw() {
     pictureHeight_ = height;
   }
   // Band by band, each put in the server's pixmap as soon as it is painted: the program holds a
-  // band, not the whole picture (at 96 dpi 128 KB, not 965 KB).
+  // band, not the whole picture (32 KB, not 965 KB at 96 dpi).
   const int rows = std::max(1, BandPixels / width);
   if (keyColour_) shape_.Start(width, height, *keyColour_);
   TRasterImage band(width, std::min(rows, height));
@@ -182,9 +182,10 @@ void TX11Window::Draw() {
   std::vector<XRectangle> rectangles;
   for (const TMaskRun& run : shape_.Runs()) {
     rectangles.push_back(XRectangle{static_cast<short>(run.X), static_cast<short>(run.Y),
-                                    static_cast<unsigned short>(run.Width), 1});
+                                    static_cast<unsigned short>(run.Width),
+                                    static_cast<unsigned short>(run.Height)});
   }
-  // Row by row, each row's from the left: the order that the server takes at once.
+  // In bands from the top, each band's from the left: the order that the server takes at once.
   XShapeCombineRectangles(display_, handle_, ShapeBounding, 0, 0, rectangles.data(),
                           static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
 }

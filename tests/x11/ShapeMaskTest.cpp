@@ -33,12 +33,20 @@ TEST(ShapeMask, SetsTheBitsOfThePixelsThatAreNotTheKeyColour) {
 }
 
 // The mask's set bits as runs on each row, from the left: a row's one run, a whole row, a row's
-// two runs at its ends; none for a picture all cut out.
-TEST(ShapeMask, GivesItsBitsAsRunsOfEachRow) {
+// two runs at its ends; rows of the same runs as one band of them; none for a picture all cut out.
+TEST(ShapeMask, GivesItsBitsAsRunsInBands) {
   const char* rows[3] = {"..######..", "##########", "#........#"};
   TShapeMask mask;
   mask.Update(Picture(rows), Key);
-  EXPECT_EQ(mask.Runs(), (std::vector<TMaskRun>{{2, 0, 6}, {0, 1, 10}, {0, 2, 1}, {9, 2, 1}}));
+  EXPECT_EQ(mask.Runs(),
+            (std::vector<TMaskRun>{{2, 0, 6, 1}, {0, 1, 10, 1}, {0, 2, 1, 1}, {9, 2, 1, 1}}));
+  const char* bands[3] = {"#..#......", "#..#......", "##.#......"};
+  mask.Update(Picture(bands), Key);
+  EXPECT_EQ(mask.Runs(),
+            (std::vector<TMaskRun>{{0, 0, 1, 2}, {3, 0, 1, 2}, {0, 2, 2, 1}, {3, 2, 1, 1}}));
+  const char* same[3] = {"###.......", "###.......", "###......."};
+  mask.Update(Picture(same), Key);
+  EXPECT_EQ(mask.Runs(), (std::vector<TMaskRun>{{0, 0, 3, 3}}));
   const char* cutOut[3] = {"..........", "..........", ".........."};
   mask.Update(Picture(cutOut), Key);
   EXPECT_EQ(mask.Runs(), std::vector<TMaskRun>{});
