@@ -71,6 +71,13 @@ try {
       })];
     console.log([name.padEnd(9), ...cells.map((cell) => cell.padEnd(12))].join('').trimEnd());
   }
+  // Lighthouse simulates the slow line from one unslowed visit: what that visit fetched before its
+  // largest paint counts, so the figures move from run to run.
+  for (const [name] of PRESETS) {
+    const results = seen.get(name);
+    console.log(`${name} runs: scores ${results.map(({ score }) => score.toFixed(0)).join(', ')}; ` +
+                `LCP ${results.map(({ values }) => values[1].toFixed(0)).join(', ')} ms`);
+  }
   console.log();
 } catch (error) {
   console.error(`lighthouse-bench: ${error.message}`);
