@@ -24,6 +24,16 @@ struct TFreeTypeFace::Faces {
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
 
+  // What was opened goes with them, also when a face after the first cannot be opened.
+  Faces() = default;
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
+  ~Faces() {
+    if (regular != nullptr) FT_Done_Face(regular);
+    if (bold != nullptr) FT_Done_Face(bold);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+
   // The cut for the font, sized so that its characters are the font's height in pixels.
   FT_Face Sized(const TFontSpec& font) {
     FT_Face face = font.Bold ? bold : regular;
@@ -84,11 +94,7 @@ TFreeTypeFace::TFreeTypeFace(const std::string& regularPath, const std::string& 
   faces_->bold = Open(faces_->library, boldPath, faces_->boldFile);
 }
 
-TFreeTypeFace::~TFreeTypeFace() {
-  if (faces_->regular != nullptr) FT_Done_Face(faces_->regular);
-  if (faces_->bold != nullptr) FT_Done_Face(faces_->bold);
-  FT_Done_FreeType(faces_->library);
-}
+TFreeTypeFace::~TFreeTypeFace() = default;
 
 int TFreeTypeFace::Width(const std::string& text, const TFontSpec& font) {
   FT_Pos advance = 0;
