@@ -42,8 +42,11 @@ TErrorBoxPicture DrawErrorBox(TTextFace& face, const std::string& text) {
   const int height = message + ButtonStrip;
   const int buttonLeft = width - 12 - ButtonWidth;
   const int buttonTop = message + (ButtonStrip - ButtonHeight) / 2;
+  const int textLeft = Margin + Sign + 12;
+  const int textTop = Margin + (Sign - lineHeight) / 2;
   TErrorBoxPicture box{
       TRasterImage(width, height),
+      TRect{textLeft, textTop, textLeft + face.Width(text, BoxFont), textTop + lineHeight},
       TRect{buttonLeft, buttonTop, buttonLeft + ButtonWidth, buttonTop + ButtonHeight}};
 
   TRasterCanvas canvas(box.Picture, face);
@@ -51,7 +54,7 @@ TErrorBoxPicture DrawErrorBox(TTextFace& face, const std::string& text) {
   canvas.SetClip(whole);
   canvas.FillRect(whole, Face);
   canvas.FillRect(TRect{0, 0, width, height - ButtonStrip}, Paper);
-  canvas.DrawText(text, Margin + Sign + 12, Margin + (Sign - lineHeight) / 2, BoxFont, Ink);
+  canvas.DrawText(text, textLeft, textTop, BoxFont, Ink);
   const TRect& button = box.Button;
   canvas.FillRect(button, Frame);
   canvas.FillRect(TRect{button.Left + 1, button.Top + 1, button.Right - 1, button.Bottom - 1},

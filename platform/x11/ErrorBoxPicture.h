@@ -10,7 +10,8 @@
 
 struct TErrorBoxPicture {
   TRasterImage Picture;
-  TRect Button;  // the OK button, in the picture's pixels
+  TRect Message;  // where the message is written, in the picture's pixels
+  TRect Button;   // the OK button
 };
 
 // The box that shows `text`, as wide as the message needs.

@@ -1,6 +1,8 @@
 // The error box as a window of its own, and its own small loop.
 #include "platform/x11/X11ErrorBox.h"
 
+#include "core/CodePage1250.h"
+
 // After the program's headers, whose names Xlib's would take over.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -17,18 +19,52 @@ bool ClosingKey(XKeyEvent key) {
   return symbol == XK_Return || symbol == XK_KP_Enter || symbol == XK_space || symbol == XK_Escape;
 }
 
+// The box to screen readers: its message as a static text and its OK button, which closes it.
+class TBoxFrame final : public TAccessibleFrame {
+ public:
+  TBoxFrame(Display* display, Window box, const TErrorBoxPicture& drawn, const std::string& caption,
+            const std::string& text, bool& open)
+      : display_(display),
+        box_(box),
+        size_(drawn.Picture.Width, drawn.Picture.Height),
+        caption_(Utf8Of1250(caption)),
+        parts_{TAccessiblePart{TAccessibleRole::StaticText, Utf8Of1250(text), drawn.Message},
+               TAccessiblePart{TAccessibleRole::PushButton, "OK", drawn.Button}},
+        open_(open) {}
+
+  std::string Caption() const override { return caption_; }
+  std::vector<TAccessiblePart> Parts() override { return parts_; }
+  TRect ScreenPlace() override {
+    int left = 0, top = 0;
+    Window child = None;
+    XTranslateCoordinates(display_, box_, DefaultRootWindow(display_), 0, 0, &left, &top, &child);
+    return TRect{left, top, left + size_.first, top + size_.second};
+  }
+  void Press(std::size_t index) override {
+    if (index == 1) open_ = false;
+  }
+
+ private:
+  Display* display_;
+  Window box_;
+  std::pair<int, int> size_;
+  std::string caption_;
+  std::vector<TAccessiblePart> parts_;
+  bool& open_;
+};
+
 }  // namespace
 
-void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
-                     const std::string& caption, const std::string& text) {
+void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Accessibility& accessibility,
+                     TX11Window* owner, const std::string& caption, const std::string& text) {
   TErrorBoxPicture drawn = DrawErrorBox(face, text);
   TRasterImage& picture = drawn.Picture;
   const int screen = DefaultScreen(display);
   const int left = (DisplayWidth(display, screen) - picture.Width) / 2;
   const int top = (DisplayHeight(display, screen) - picture.Height) / 2;
   XSetWindowAttributes attributes{};
-  attributes.event_mask =
-      ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
+  attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
+                          StructureNotifyMask | FocusChangeMask;
   Window box =
       XCreateWindow(display, RootWindow(display, screen), left, top,
                     static_cast<unsigned>(picture.Width), static_cast<unsigned>(picture.Height), 0,
@@ -52,10 +88,13 @@ void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
   XMapRaised(display, box);
 
   bool open = true;
+  TBoxFrame frame(display, box, drawn, caption, text, open);
+  accessibility.FrameOpened(frame, std::string());
+  if (owned) owner->HoldInput(true);
   bool pressedOnButton = false;
   while (open) {
     XEvent event;
-    XNextEvent(display, &event);
+    if (!accessibility.NextEvent(display, event)) continue;
     if (owned && event.xany.window == owner->Handle()) {
       owner->Handle(event, false);
       owner->PaintIfAsked();
@@ -63,6 +102,10 @@ void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
     }
     if (event.xany.window != box) continue;
     switch (event.type) {
+      case FocusIn:
+      case FocusOut:
+        accessibility.FrameActivated(frame, event.type == FocusIn);
+        break;
       case MapNotify:
         XSetInputFocus(display, box, RevertToParent, CurrentTime);
         break;
@@ -87,6 +130,8 @@ void ShowX11ErrorBox(TXDisplay* display, TTextFace& face, TX11Window* owner,
         break;
     }
   }
+  if (owned) owner->HoldInput(false);
+  accessibility.FrameClosed(frame);
   XFreeGC(display, gc);
   XDestroyWindow(display, box);
   XFlush(display);

@@ -28,7 +28,8 @@ TX11Platform::~TX11Platform() { XCloseDisplay(display_); }
 std::unique_ptr<TNativeWindow> TX11Platform::CreateNativeWindow(const std::string& className,
                                                                 const std::string& caption,
                                                                 TWindowEvents& events) {
-  auto window = std::make_unique<TX11Window>(display_, face_, className, caption, events);
+  auto window =
+      std::make_unique<TX11Window>(display_, face_, accessibility_, className, caption, events);
   window->SetIcon(WindowManagerIcon(ProgramIconFile));
   window_ = window.get();
   return window;
@@ -40,7 +41,7 @@ TRect TX11Platform::PrimaryScreen() const {
 }
 
 void TX11Platform::ShowErrorBox(const std::string& caption, const std::string& text) {
-  ShowX11ErrorBox(display_, face_, window_, caption, text);
+  ShowX11ErrorBox(display_, face_, accessibility_, window_, caption, text);
 }
 
 void TX11Platform::OpenAddress(const std::string& address) {
@@ -59,7 +60,7 @@ int TX11Platform::Run() {
       if (XPending(display_) == 0) window_->PaintIfAsked();
     }
     XEvent event;
-    XNextEvent(display_, &event);
+    if (!accessibility_.NextEvent(display_, event)) continue;
     if (window_ != nullptr && !window_->Destroyed() && event.xany.window == window_->Handle())
       window_->Handle(event, true);
   }

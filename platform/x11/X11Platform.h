@@ -12,9 +12,9 @@
 //   [x] addresses: xdg-open, the address its one argument, with no shell between
 //   [x] double-click: the window's (ui/DoubleClick), a second press within 500 ms and 2 pixels
 //   [x] density: Xft.dpi over 96, 1 where it is not set, told by the window (ScreenDensity.h)
-//   [x] message loop: blocks until the window closes
-// What it does not:
-//   [ ] live text and screen readers: nothing is shown to assistive technology yet (AT-SPI)
+//   [x] message loop: blocks until the window closes, turning the screen readers' work meanwhile
+//   [x] live text and screen readers: AT-SPI through ATK's bridge, in a plug-in loaded once the
+//       session bus says that assistive technology is on (X11Accessibility.h)
 #pragma once
 
 #include <memory>
@@ -50,6 +50,7 @@ class TX11Platform : public TPlatform {
  private:
   TXDisplay* display_;
   TTextFace& face_;
+  TX11Accessibility accessibility_;
   TX11Window* window_ = nullptr;
   std::optional<int> exitCode_;
 };

@@ -61,25 +61,29 @@ unsigned MaskOf(unsigned button) {
 
 }  // namespace
 
-TX11Window::TX11Window(TXDisplay* display, TTextFace& face, const std::string& className,
-                       const std::string& caption, TWindowEvents& events)
-    : display_(display), face_(face), events_(events) {
+TX11Window::TX11Window(TXDisplay* display, TTextFace& face, TX11Accessibility& accessibility,
+                       const std::string& className, const std::string& caption,
+                       TWindowEvents& events)
+    : display_(display),
+      face_(face),
+      accessibility_(accessibility),
+      events_(events),
+      title_(Utf8Of1250(caption)) {
   const int screen = DefaultScreen(display_);
   XSetWindowAttributes attributes{};
   attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                          LeaveWindowMask | KeyPressMask;
+                          LeaveWindowMask | KeyPressMask | FocusChangeMask;
   attributes.background_pixmap = None;
   handle_ = XCreateWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
   gc_ = XCreateGC(display_, handle_, 0, nullptr);
 
   // The title for the taskbar, in UTF-8 and in the old property.
-  const std::string title = Utf8Of1250(caption);
   XStoreName(display_, handle_, caption.c_str());
   XChangeProperty(display_, handle_, XInternAtom(display_, "_NET_WM_NAME", False),
                   XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(title.data()),
-                  static_cast<int>(title.size()));
+                  reinterpret_cast<const unsigned char*>(title_.data()),
+                  static_cast<int>(title_.size()));
   std::string classHint = className;
   XClassHint classes{classHint.data(), classHint.data()};
   XSetClassHint(display_, handle_, &classes);
@@ -121,6 +125,25 @@ void TX11Window::Show() {
   Draw();
   XMapRaised(display_, handle_);
   XFlush(display_);
+  if (!shown_) accessibility_.FrameOpened(*this, liveText_);
+  shown_ = true;
+}
+
+void TX11Window::LiveTextChanged(const std::string& text) {
+  liveText_ = text;
+  if (shown_) accessibility_.LiveTextChanged(*this, text);
+}
+
+TRect TX11Window::ScreenPlace() {
+  if (handle_ == 0) return TRect{};
+  int left = 0, top = 0;
+  Window child = None;
+  XTranslateCoordinates(display_, handle_, DefaultRootWindow(display_), 0, 0, &left, &top, &child);
+  return TRect{left, top, left + bounds_.Width(), top + bounds_.Height()};
+}
+
+void TX11Window::Press(std::size_t index) {
+  if (handle_ != 0 && !inputHeld_) events_.PressAccessiblePart(index);
 }
 
 void TX11Window::SetCursor(TCursor cursor) {
@@ -193,6 +216,10 @@ void TX11Window::Draw() {
 void TX11Window::Handle(const TXEvent& event, bool input) {
   // What the window lost the server paints again from the background.
   if (event.type == Expose) return;
+  if (event.type == FocusIn || event.type == FocusOut) {
+    accessibility_.FrameActivated(*this, event.type == FocusIn);
+    return;
+  }
   // Behind the error box the window takes neither input nor a close request: as on Windows, where
   // the window behind its box is disabled, the program ends only when the user closes it once the
   // box is gone.
@@ -301,7 +328,7 @@ void TX11Window::MoveWithThePointer(int rootX, int rootY) {
   XTranslateCoordinates(display_, handle_, DefaultRootWindow(display_), 0, 0, &left, &top, &child);
   for (;;) {
     XEvent event;
-    XNextEvent(display_, &event);
+    if (!accessibility_.NextEvent(display_, event)) continue;
     if (event.xany.window != handle_) continue;
     if (event.type == MotionNotify) {
       XMoveWindow(display_, handle_, left + event.xmotion.x_root - rootX,
@@ -328,6 +355,7 @@ void TX11Window::Minimise() {
 
 void TX11Window::Destroy() {
   if (handle_ == 0) return;
+  if (shown_) accessibility_.FrameClosed(*this);
   if (hand_ != 0) XFreeCursor(display_, hand_);
   if (picture_ != 0) XFreePixmap(display_, picture_);
   XFreeGC(display_, gc_);

@@ -1,7 +1,7 @@
 // A native window on the X11 desktop: no frame (the window manager is asked for none), its own
 // taskbar entry titled with the caption, its picture painted by the raster canvas band by band into
 // a pixmap of the server's that is the window's background, cut out along the key colour by a
-// bounding shape; X's events become the form's.
+// bounding shape; X's events become the form's, and its parts are shown to screen readers.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/raster/TextFace.h"
+#include "platform/x11/AccessibilityBridge.h"
 #include "platform/x11/ShapeMask.h"
+#include "platform/x11/X11Accessibility.h"
 #include "ui/DoubleClick.h"
 #include "ui/Platform.h"
 
@@ -22,10 +24,10 @@ using TXDisplay = _XDisplay;
 using TXEvent = _XEvent;
 using TXid = unsigned long;
 
-class TX11Window : public TNativeWindow {
+class TX11Window : public TNativeWindow, public TAccessibleFrame {
  public:
-  TX11Window(TXDisplay* display, TTextFace& face, const std::string& className,
-             const std::string& caption, TWindowEvents& events);
+  TX11Window(TXDisplay* display, TTextFace& face, TX11Accessibility& accessibility,
+             const std::string& className, const std::string& caption, TWindowEvents& events);
   ~TX11Window() override;
   TX11Window(const TX11Window&) = delete;
   TX11Window& operator=(const TX11Window&) = delete;
@@ -35,6 +37,8 @@ class TX11Window : public TNativeWindow {
   // Hands the window one event of its own; with `input` false (behind the error box) only what
   // keeps it painted: no input, and no close request.
   void Handle(const TXEvent& event, bool input);
+  // Behind the error box: a reader's press of a part does nothing, as a click would not.
+  void HoldInput(bool held) { inputHeld_ = held; }
   // Draws the picture again if the program asked for that, and shows it; what the window loses
   // under others the server paints again from its background.
   void PaintIfAsked();
@@ -55,8 +59,12 @@ class TX11Window : public TNativeWindow {
   void StartSystemMove() override;
   void Minimise() override;
   void Destroy() override;
-  // Nothing yet: the desktop's screen readers (AT-SPI) would be told here.
-  void LiveTextChanged(const std::string&) override {}
+  void LiveTextChanged(const std::string& text) override;
+
+  std::string Caption() const override { return title_; }
+  std::vector<TAccessiblePart> Parts() override { return events_.AccessibleParts(); }
+  TRect ScreenPlace() override;
+  void Press(std::size_t index) override;
 
  private:
   // Draws the picture in memory and remakes the cut-out from it where it changed.
@@ -66,7 +74,12 @@ class TX11Window : public TNativeWindow {
 
   TXDisplay* display_;
   TTextFace& face_;
+  TX11Accessibility& accessibility_;
   TWindowEvents& events_;
+  std::string title_;  // the caption in UTF-8
+  std::string liveText_;
+  bool shown_ = false;
+  bool inputHeld_ = false;
   TXid handle_ = 0;
   _XGC* gc_ = nullptr;
   TXid hand_ = 0;

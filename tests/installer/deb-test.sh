@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package of the Linux desktop's program: its files and their owner, its control
-# fields and the libraries it depends on; desktop-file-validate, appstreamcli and lintian report
+# fields and the libraries that it and its plug-in for screen readers depend on; desktop-file-validate, appstreamcli and lintian report
 # no error and no warning (lintian's info tags are printed); installed into a scratch root with
 # dpkg -x, the program from there calculates the keystroke tables on a private display, in a window
 # of the class that the desktop entry names, and ends with exit code 0.
@@ -21,6 +21,9 @@ expected="./
 ./usr/
 ./usr/bin/
 ./usr/bin/rachmistrzyk
+./usr/lib/
+./usr/lib/rachmistrzyk/
+./usr/lib/rachmistrzyk/rachmistrzyk-accessibility.so
 ./usr/share/
 ./usr/share/applications/
 ./usr/share/applications/rachmistrzyk.desktop
@@ -54,7 +57,8 @@ scenario=control
 field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package) $(field Version) $(field Architecture)" = "rachmistrzyk $version amd64" ] ||
   fail "the package is $(field Package) $(field Version) $(field Architecture)"
-for library in libc6 libstdc++6 libx11-6 libxext6 libfreetype6 zlib1g fonts-dejavu-core xdg-utils; do
+for library in libc6 libstdc++6 libx11-6 libxext6 libfreetype6 zlib1g fonts-dejavu-core xdg-utils \
+  libatk1.0-0 libatk-bridge2.0-0 libglib2.0-0; do
   [[ ", $(field Depends) " == *", $library"[\ \(,]* ]] || fail "the package does not depend on $library: $(field Depends)"
 done
 
