@@ -1,0 +1,169 @@
+// Whether assistive technology is on, as the session bus's accessibility status tells, heard on the
+// bus's own socket so that a program with no screen reader loads no D-Bus or GLib library.
+#include "platform/x11/AccessibilityStatus.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/x11/DBusMessage.h"
+#include "platform/x11/SessionBusConnection.h"
+
+namespace {
+
+const std::string BusName = "org.freedesktop.DBus";
+const std::string BusPath = "/org/freedesktop/DBus";
+const std::string Launcher = "org.a11y.Bus";
+const std::string LauncherPath = "/org/a11y/bus";
+const std::string StatusInterface = "org.a11y.Status";
+const std::string Properties = "org.freedesktop.DBus.Properties";
+
+// The launcher emits its changes from its unique name, which a rule naming org.a11y.Bus as the
+// sender matches only on some buses: the rule names the interface, and Take checks the sender.
+const std::string StatusChangeRule =
+    "type='signal',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',"
+    "path='/org/a11y/bus',arg0='org.a11y.Status'";
+const std::string LauncherOwnerRule =
+    "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+    "member='NameOwnerChanged',path='/org/freedesktop/DBus',arg0='org.a11y.Bus'";
+
+}  // namespace
+
+TAccessibilityStatus::TAccessibilityStatus() {
+  try {
+    descriptor_ = OpenSessionBus();
+    if (descriptor_ < 0) return;
+    Call(BusName, BusPath, BusName, "Hello", {}, 0);
+    Call(BusName, BusPath, BusName, "AddMatch", {StatusChangeRule}, 0);
+    Call(BusName, BusPath, BusName, "AddMatch", {LauncherOwnerRule}, 0);
+    setup_serials_end_ = last_serial_;
+    AskStatus();
+    Flush();
+  } catch (const std::exception&) {
+    Close();
+  }
+}
+
+TAccessibilityStatus::~TAccessibilityStatus() { Close(); }
+
+void TAccessibilityStatus::Read() {
+  if (descriptor_ < 0) return;
+  try {
+    for (;;) {
+      std::uint8_t bytes[4096];
+      const ssize_t got = recv(descriptor_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (got > 0) {
+        incoming_.insert(incoming_.end(), bytes, bytes + got);
+        TakeMessages();
+      } else if (got < 0 && errno == EINTR) {
+        continue;
+      } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        break;
+      } else {
+        throw std::runtime_error("the session bus hung up");
+      }
+    }
+    Flush();
+  } catch (const std::exception&) {
+    Close();
+  }
+}
+
+void TAccessibilityStatus::Call(const std::string& destination, const std::string& path,
+                                const std::string& interface, const std::string& member,
+                                std::vector<std::string> arguments, std::uint8_t flags) {
+  const std::vector<std::uint8_t> message = MarshalDBusCall(
+      TDBusCall{destination, path, interface, member, std::move(arguments), flags}, ++last_serial_);
+  outgoing_.insert(outgoing_.end(), message.begin(), message.end());
+}
+
+// Never starts a launcher: on a machine that runs none, asking must cost nothing.
+void TAccessibilityStatus::AskStatus() {
+  Call(Launcher, LauncherPath, Properties, "GetAll", {StatusInterface}, DBusNoAutoStart);
+  status_serial_ = last_serial_;
+}
+
+void TAccessibilityStatus::Flush() {
+  while (!outgoing_.empty()) {
+    const ssize_t sent =
+        send(descriptor_, outgoing_.data(), outgoing_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      outgoing_.erase(outgoing_.begin(), outgoing_.begin() + sent);
+    } else if (sent < 0 && errno == EINTR) {
+      continue;
+    } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return;
+    } else {
+      throw std::runtime_error("the session bus took no more");
+    }
+  }
+}
+
+void TAccessibilityStatus::Close() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  incoming_.clear();
+  outgoing_.clear();
+}
+
+// Takes each whole message received; a partial one waits for the rest.
+void TAccessibilityStatus::TakeMessages() {
+  std::size_t start = 0;
+  for (;;) {
+    const std::uint8_t* message = incoming_.data() + start;
+    const std::size_t length = DBusMessageLength(message, incoming_.size() - start);
+    if (length == 0 || length > incoming_.size() - start) break;
+    const TDBusHeader header = ReadDBusHeader(message, length);
+    TDBusReader body(message, length, header.big_endian, header.body_offset);
+    Take(header, body);
+    start += length;
+  }
+  incoming_.erase(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+void TAccessibilityStatus::Take(const TDBusHeader& header, TDBusReader& body) {
+  if (header.type == DBusMethodReturn && status_serial_ != 0 &&
+      header.reply_serial == status_serial_) {
+    if (header.signature != "a{sv}") throw std::runtime_error("a status of the wrong type");
+    status_serial_ = 0;
+    owner_ = header.sender;
+    enabled_ = screen_reader_enabled_ = false;
+    TakeStatus(body);
+  } else if (header.type == DBusError && header.reply_serial != 0) {
+    if (header.reply_serial <= setup_serials_end_) {
+      throw std::runtime_error("the session bus refused the conversation: " + header.error_name);
+    }
+    // The launcher is not running or failed: the status stays as it was.
+    if (header.reply_serial == status_serial_) status_serial_ = 0;
+  } else if (header.type == DBusSignal && header.member == "NameOwnerChanged" &&
+             header.sender == BusName && header.path == BusPath && header.interface == BusName &&
+             header.signature == "sss") {
+    TakeOwnerChange(body);
+  } else if (header.type == DBusSignal && header.member == "PropertiesChanged" && !owner_.empty() &&
+             header.sender == owner_ && header.path == LauncherPath &&
+             header.interface == Properties && header.signature == "sa{sv}as" &&
+             body.String() == StatusInterface) {
+    TakeStatus(body);
+  }
+}
+
+void TAccessibilityStatus::TakeOwnerChange(TDBusReader& body) {
+  if (body.String() != Launcher) return;
+  body.String();
+  owner_ = body.String();
+  if (owner_.empty()) {
+    enabled_ = screen_reader_enabled_ = false;
+    status_serial_ = 0;
+  } else {
+    AskStatus();
+  }
+}
+
+void TAccessibilityStatus::TakeStatus(TDBusReader& body) {
+  ReadBooleanProperties(body, [this](const std::string& name, bool value) {
+    if (name == "IsEnabled") enabled_ = value;
+    if (name == "ScreenReaderEnabled") screen_reader_enabled_ = value;
+  });
+}
