@@ -99,12 +99,14 @@ bool TX11Accessibility::RunPresses() {
 
 bool TX11Accessibility::NextEvent(Display* display, XEvent& event) {
   for (;;) {
-    if (!loadTried_) Load();
+    if (!loadTried_ && status_.On()) Load();
     if (XPending(display) > 0) {
       XNextEvent(display, &event);
       return true;
     }
     std::vector<pollfd> descriptors{pollfd{ConnectionNumber(display), POLLIN, 0}};
+    const int statusDescriptor = loadTried_ ? -1 : status_.Descriptor();
+    if (statusDescriptor >= 0) descriptors.push_back(pollfd{statusDescriptor, POLLIN, 0});
     int timeout = -1;
     if (bridge_) bridge_->Prepare(descriptors, timeout);
     if (poll(descriptors.data(), descriptors.size(), timeout) < 0 && errno != EINTR) {
@@ -112,6 +114,7 @@ bool TX11Accessibility::NextEvent(Display* display, XEvent& event) {
       XNextEvent(display, &event);
       return true;
     }
+    if (statusDescriptor >= 0 && descriptors[1].revents != 0) status_.Read();
     if (bridge_) {
       bridge_->Dispatch(descriptors);
       if (RunPresses()) return false;

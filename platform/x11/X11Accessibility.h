@@ -1,5 +1,5 @@
-// The shell's side of screen readers: it loads the plug-in for them, tells it the windows, and
-// shares the loops' waits with it.
+// The shell's side of screen readers: it hears whether assistive technology is on and loads the
+// plug-in for them only then, tells it the windows, and shares the loops' waits with it.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/x11/AccessibilityBridge.h"
+#include "platform/x11/AccessibilityStatus.h"
 
 struct _XDisplay;
 union _XEvent;
@@ -29,7 +30,7 @@ class TX11Accessibility {
   bool NextEvent(_XDisplay* display, _XEvent& event);
 
  private:
-  // Loads the plug-in and shows it the windows open; once.
+  // Loads the plug-in and shows it the windows open; once, when the status first says on.
   void Load();
   bool RunPresses();
 
@@ -38,6 +39,7 @@ class TX11Accessibility {
     std::string LiveText;
     bool Active;
   };
+  TAccessibilityStatus status_;
   bool loadTried_ = false;
   void* library_ = nullptr;
   std::unique_ptr<TAccessibilityBridge> bridge_;
