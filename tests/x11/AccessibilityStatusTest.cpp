@@ -26,7 +26,8 @@ using namespace std::chrono_literals;
 using TClock = std::chrono::steady_clock;
 
 // The folder the script made: session.conf (no service directories), activating.conf (one whose
-// service folder starts a stand-in launcher that leaves the file launcher-started).
+// service folder starts a stand-in launcher that leaves the file launcher-started), and
+// enabled-settings, a settings folder in which accessibility is on.
 std::string Work() {
   const char* work = std::getenv("ACCESSIBILITY_STATUS_WORK");
   if (!work) throw std::runtime_error("run by accessibility-status-test.sh");
@@ -282,6 +283,20 @@ TEST(AccessibilityStatus, HearsALauncherStartedAfterItAndItsEnd) {
   launcher.reset();
   EXPECT_TRUE(ReadUntil(status, [&] { return !status.On(); }));
   EXPECT_GE(status.Descriptor(), 0);
+}
+
+// Its first status comes with its name: only the question asked then can bring it.
+TEST(AccessibilityStatus, HearsALauncherStartedAfterItThatIsOnFromItsStart) {
+  TAccessibilityStatus status;
+  ReadForASecond(status);
+  ASSERT_FALSE(status.On());
+  std::optional<TLauncher> launcher;
+  {
+    TScopedVariable backend("GSETTINGS_BACKEND", "keyfile");
+    TScopedVariable settings("XDG_CONFIG_HOME", Work() + "/enabled-settings");
+    launcher.emplace();
+  }
+  EXPECT_TRUE(ReadUntil(status, [&] { return status.On(); }));
 }
 
 class BusGoingAway : public testing::TestWithParam<int> {};

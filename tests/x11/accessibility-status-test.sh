@@ -28,6 +28,10 @@ printf '#!/bin/sh\ntouch %s/launcher-started\n' "$work" >"$work/stand-in-launche
 chmod +x "$work/stand-in-launcher"
 printf '[D-BUS Service]\nName=org.a11y.Bus\nExec=%s/stand-in-launcher\n' "$work" \
   >"$work/services/org.a11y.Bus.service"
+# Settings with accessibility on from the start, for a launcher that the status hears of later.
+mkdir -p "$work/enabled-settings/glib-2.0/settings"
+printf '[org/gnome/desktop/interface]\ntoolkit-accessibility=true\n' \
+  >"$work/enabled-settings/glib-2.0/settings/keyfile"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
   XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share GSETTINGS_BACKEND=memory
 export ACCESSIBILITY_STATUS_WORK=$work
