@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -236,6 +237,10 @@ struct TSetBefore {
   const char* property;  // set true before the status is made, or none
   bool on;
 };
+
+void PrintTo(const TSetBefore& set, std::ostream* out) {
+  *out << (set.property ? set.property : "nothing") << " set";
+}
 
 class LauncherRunning : public testing::TestWithParam<TSetBefore> {};
 

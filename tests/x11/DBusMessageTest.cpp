@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -193,6 +194,8 @@ struct TDamage {
   TBytes message;
   const char* error;
 };
+
+void PrintTo(const TDamage& damage, std::ostream* out) { *out << damage.what; }
 
 TBytes WithByte(TBytes message, std::size_t at, std::uint8_t value) {
   message.at(at) = value;

@@ -2,6 +2,7 @@
 // malformed entries left out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct TAddressCase {
   std::string address;
   std::vector<std::string> sockets;  // "@name" for an abstract name, else the file's path
 };
+
+void PrintTo(const TAddressCase& address, std::ostream* out) { *out << address.address; }
 
 std::vector<std::string> Named(const std::vector<TBusSocket>& sockets) {
   std::vector<std::string> names;
