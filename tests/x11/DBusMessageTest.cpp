@@ -11,110 +11,22 @@
 #include <vector>
 
 #include "platform/x11/DBusMessage.h"
+#include "tests/x11/WireBytes.h"
 
 namespace {
 
-using TBytes = std::vector<std::uint8_t>;
-
-// Hand-made wire bytes, aligned from the first byte as a message is.
-struct TWire {
-  TBytes bytes;
-  TWire& Byte(std::uint8_t value) {
-    bytes.push_back(value);
-    return *this;
-  }
-  TWire& Align(std::size_t alignment) {
-    while (bytes.size() % alignment) bytes.push_back(0);
-    return *this;
-  }
-  TWire& UInt32(std::uint32_t value) {
-    Align(4);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(value >> shift & 0xff);
-    return *this;
-  }
-  TWire& String(const std::string& text) {
-    UInt32(static_cast<std::uint32_t>(text.size()));
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return Byte(0);
-  }
-  TWire& Signature(const std::string& text) {
-    Byte(static_cast<std::uint8_t>(text.size()));
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return Byte(0);
-  }
-  TWire& Append(const TBytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-};
-
-struct TField {
-  std::uint8_t code;
-  std::string type;
-  std::string value;
-};
-
-// A little-endian message with these header fields (strings, signatures or, for "u", a number's
-// text) and this body, which starts at an 8-byte boundary as every body does.
-TBytes Message(std::uint8_t type, const std::vector<TField>& fields, const TBytes& body) {
-  TWire wire;
-  wire.Byte('l').Byte(type).Byte(0).Byte(1).UInt32(static_cast<std::uint32_t>(body.size()));
-  wire.UInt32(7).UInt32(0);
-  for (const TField& field : fields) {
-    wire.Align(8).Byte(field.code).Signature(field.type);
-    if (field.type == "u") {
-      wire.UInt32(static_cast<std::uint32_t>(std::stoul(field.value)));
-    } else if (field.type == "g") {
-      wire.Signature(field.value);
-    } else {
-      wire.String(field.value);
-    }
-  }
-  const std::size_t fields_length = wire.bytes.size() - 16;
-  for (int shift = 0; shift < 32; shift += 8) wire.bytes[12 + shift / 8] = fields_length >> shift;
-  return wire.Align(8).Append(body).bytes;
-}
-
-// A PropertiesChanged signal of org.a11y.Status carrying `changed` (an a{sv}'s bytes).
-TBytes StatusSignal(const TBytes& changed) {
-  TWire body;
-  body.String("org.a11y.Status").Append(changed).UInt32(0);
-  return Message(DBusSignal,
-                 {{1, "o", "/org/a11y/bus"},
-                  {2, "s", "org.freedesktop.DBus.Properties"},
-                  {3, "s", "PropertiesChanged"},
-                  {7, "s", ":1.0"},
-                  {8, "g", "sa{sv}as"}},
-                 body.bytes);
-}
-
-// The interface's name ("org.a11y.Status", 20 bytes) ends the signal's body this far in: the
-// dictionary after it is aligned from there (the body itself starts at an 8-byte boundary).
+// The interface's name ("org.a11y.Status", 20 bytes) ends a status signal's body this far in.
 constexpr std::size_t DictionaryInBody = 20;
-
-// An a{sv} placed DictionaryInBody bytes into a body, each entry's value (its variant's signature
-// and value) written by its function.
-TBytes Dictionary(const std::vector<std::pair<std::string, std::function<void(TWire&)>>>& entries) {
-  TWire wire;
-  wire.bytes.resize(DictionaryInBody);
-  wire.UInt32(0).Align(8);
-  const std::size_t start = wire.bytes.size();
-  for (const auto& [name, value] : entries) value(wire.Align(8).String(name));
-  const std::size_t length = wire.bytes.size() - start;
-  for (int shift = 0; shift < 32; shift += 8)
-    wire.bytes[DictionaryInBody + shift / 8] = length >> shift;
-  return TBytes(wire.bytes.begin() + DictionaryInBody, wire.bytes.end());
-}
 
 std::size_t BodyOffset(const TBytes& message) {
   return ReadDBusHeader(message.data(), message.size()).body_offset;
 }
 
-std::vector<std::pair<std::string, bool>> BooleansOf(const TBytes& message) {
+TBooleans BooleansOf(const TBytes& message) {
   const TDBusHeader header = ReadDBusHeader(message.data(), message.size());
   TDBusReader reader(message.data(), message.size(), header.big_endian, header.body_offset);
   EXPECT_EQ(reader.String(), "org.a11y.Status");
-  std::vector<std::pair<std::string, bool>> booleans;
+  TBooleans booleans;
   ReadBooleanProperties(
       reader, [&](const std::string& name, bool value) { booleans.emplace_back(name, value); });
   return booleans;
@@ -173,20 +85,24 @@ TEST(DBusMessage, ABigEndianReplyReads) {
 
 TEST(DBusMessage, PropertiesGiveTheirBooleansAndSkipOtherValues) {
   // The skipped values: an array of two structures (28 bytes), a variant in a variant, a string.
-  const TBytes changed = Dictionary({
-      {"IsEnabled", [](TWire& wire) { wire.Signature("b").UInt32(1); }},
-      {"Other",
-       [](TWire& wire) {
-         wire.Signature("a(si)").UInt32(28).Align(8).String("x").UInt32(2);
-         wire.Align(8).String("y").UInt32(3);
-       }},
-      {"Nested", [](TWire& wire) { wire.Signature("v").Signature("u").UInt32(9); }},
-      {"Name", [](TWire& wire) { wire.Signature("s").String("ok"); }},
-      {"ScreenReaderEnabled", [](TWire& wire) { wire.Signature("b").UInt32(0); }},
-  });
-  const std::vector<std::pair<std::string, bool>> expected{{"IsEnabled", true},
-                                                           {"ScreenReaderEnabled", false}};
-  EXPECT_EQ(BooleansOf(StatusSignal(changed)), expected);
+  TWire body;
+  body.String("org.a11y.Status")
+      .Dictionary({
+          {"IsEnabled", [](TWire& wire) { wire.Signature("b").UInt32(1); }},
+          {"Other",
+           [](TWire& wire) {
+             wire.Signature("a(si)").UInt32(28).Align(8).String("x").UInt32(2);
+             wire.Align(8).String("y").UInt32(3);
+           }},
+          {"Nested", [](TWire& wire) { wire.Signature("v").Signature("u").UInt32(9); }},
+          {"Name", [](TWire& wire) { wire.Signature("s").String("ok"); }},
+          {"ScreenReaderEnabled", [](TWire& wire) { wire.Signature("b").UInt32(0); }},
+      })
+      .UInt32(0);
+  const TBytes signal =
+      Message(DBusSignal, {{1, "o", "/org/a11y/bus"}, {8, "g", "sa{sv}as"}}, body.bytes);
+  const TBooleans expected{{"IsEnabled", true}, {"ScreenReaderEnabled", false}};
+  EXPECT_EQ(BooleansOf(signal), expected);
 }
 
 struct TDamage {
@@ -223,8 +139,7 @@ TEST(DBusMessage, UnknownHeaderFieldsAreSkippedByTheirSignature) {
 std::vector<TDamage> Damages() {
   // Its path's length is at byte 20, the path's closing zero at 26, its type at 18.
   const TBytes call = MarshalDBusCall({"a.b", "/p", "", "M", {"text"}, 0}, 3);
-  const TBytes status =
-      StatusSignal(Dictionary({{"IsEnabled", [](TWire& wire) { wire.Signature("b").UInt32(1); }}}));
+  const TBytes status = StatusSignal(":1.0", "org.a11y.Status", {{"IsEnabled", true}});
   // The dictionary's length, then at +8 the name, at +19 the value's type, at +24 the boolean.
   const std::size_t dictionary = BodyOffset(status) + DictionaryInBody;
   return {
