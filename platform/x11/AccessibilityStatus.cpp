@@ -38,7 +38,7 @@ TAccessibilityStatus::TAccessibilityStatus() {
     Call(BusName, BusPath, BusName, "Hello", {}, 0);
     Call(BusName, BusPath, BusName, "AddMatch", {StatusChangeRule}, 0);
     Call(BusName, BusPath, BusName, "AddMatch", {LauncherOwnerRule}, 0);
-    setup_serials_end_ = last_serial_;
+    setupSerialsEnd_ = lastSerial_;
     AskStatus();
     Flush();
   } catch (const std::exception&) {
@@ -75,14 +75,14 @@ void TAccessibilityStatus::Call(const std::string& destination, const std::strin
                                 const std::string& interface, const std::string& member,
                                 std::vector<std::string> arguments, std::uint8_t flags) {
   const std::vector<std::uint8_t> message = MarshalDBusCall(
-      TDBusCall{destination, path, interface, member, std::move(arguments), flags}, ++last_serial_);
+      TDBusCall{destination, path, interface, member, std::move(arguments), flags}, ++lastSerial_);
   outgoing_.insert(outgoing_.end(), message.begin(), message.end());
 }
 
 // Never starts a launcher: on a machine that runs none, asking must cost nothing.
 void TAccessibilityStatus::AskStatus() {
   Call(Launcher, LauncherPath, Properties, "GetAll", {StatusInterface}, DBusNoAutoStart);
-  status_serial_ = last_serial_;
+  statusSerial_ = lastSerial_;
 }
 
 void TAccessibilityStatus::Flush() {
@@ -116,7 +116,7 @@ void TAccessibilityStatus::TakeMessages() {
     const std::size_t length = DBusMessageLength(message, incoming_.size() - start);
     if (length == 0 || length > incoming_.size() - start) break;
     const TDBusHeader header = ReadDBusHeader(message, length);
-    TDBusReader body(message, length, header.big_endian, header.body_offset);
+    TDBusReader body(message, length, header.bigEndian, header.bodyOffset);
     Take(header, body);
     start += length;
   }
@@ -124,19 +124,19 @@ void TAccessibilityStatus::TakeMessages() {
 }
 
 void TAccessibilityStatus::Take(const TDBusHeader& header, TDBusReader& body) {
-  if (header.type == DBusMethodReturn && status_serial_ != 0 &&
-      header.reply_serial == status_serial_) {
+  if (header.type == DBusMethodReturn && statusSerial_ != 0 &&
+      header.replySerial == statusSerial_) {
     if (header.signature != "a{sv}") throw std::runtime_error("a status of the wrong type");
-    status_serial_ = 0;
+    statusSerial_ = 0;
     owner_ = header.sender;
-    enabled_ = screen_reader_enabled_ = false;
+    enabled_ = screenReaderEnabled_ = false;
     TakeStatus(body);
-  } else if (header.type == DBusError && header.reply_serial != 0) {
-    if (header.reply_serial <= setup_serials_end_) {
-      throw std::runtime_error("the session bus refused the conversation: " + header.error_name);
+  } else if (header.type == DBusError && header.replySerial != 0) {
+    if (header.replySerial <= setupSerialsEnd_) {
+      throw std::runtime_error("the session bus refused the conversation: " + header.errorName);
     }
     // The launcher is not running or failed: the status stays as it was.
-    if (header.reply_serial == status_serial_) status_serial_ = 0;
+    if (header.replySerial == statusSerial_) statusSerial_ = 0;
   } else if (header.type == DBusSignal && header.member == "NameOwnerChanged" &&
              header.sender == BusName && header.path == BusPath && header.interface == BusName &&
              header.signature == "sss") {
@@ -154,8 +154,8 @@ void TAccessibilityStatus::TakeOwnerChange(TDBusReader& body) {
   body.String();
   owner_ = body.String();
   if (owner_.empty()) {
-    enabled_ = screen_reader_enabled_ = false;
-    status_serial_ = 0;
+    enabled_ = screenReaderEnabled_ = false;
+    statusSerial_ = 0;
   } else {
     AskStatus();
   }
@@ -164,6 +164,6 @@ void TAccessibilityStatus::TakeOwnerChange(TDBusReader& body) {
 void TAccessibilityStatus::TakeStatus(TDBusReader& body) {
   ReadBooleanProperties(body, [this](const std::string& name, bool value) {
     if (name == "IsEnabled") enabled_ = value;
-    if (name == "ScreenReaderEnabled") screen_reader_enabled_ = value;
+    if (name == "ScreenReaderEnabled") screenReaderEnabled_ = value;
   });
 }

@@ -26,7 +26,7 @@ class TAccessibilityStatus {
   // or hang-up it closes the connection (Descriptor -1) and keeps the last status.
   void Read();
   // IsEnabled or ScreenReaderEnabled, as last heard; off while the launcher is not running.
-  bool On() const { return enabled_ || screen_reader_enabled_; }
+  bool On() const { return enabled_ || screenReaderEnabled_; }
 
  private:
   void Call(const std::string& destination, const std::string& path, const std::string& interface,
@@ -40,12 +40,12 @@ class TAccessibilityStatus {
   void TakeStatus(TDBusReader& body);
 
   int descriptor_ = -1;
-  std::uint32_t last_serial_ = 0;
-  std::uint32_t setup_serials_end_ = 0;  // the calls up to this serial set up the conversation
-  std::uint32_t status_serial_ = 0;      // the status's last question, 0 once answered
+  std::uint32_t lastSerial_ = 0;
+  std::uint32_t setupSerialsEnd_ = 0;  // the calls up to this serial set up the conversation
+  std::uint32_t statusSerial_ = 0;      // the status's last question, 0 once answered
   std::string owner_;                    // the launcher's unique name, empty when none is known
   std::vector<std::uint8_t> incoming_;   // bytes received, not yet a whole message
   std::vector<std::uint8_t> outgoing_;   // bytes the socket has not taken yet
   bool enabled_ = false;
-  bool screen_reader_enabled_ = false;
+  bool screenReaderEnabled_ = false;
 };

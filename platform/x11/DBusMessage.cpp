@@ -51,8 +51,8 @@ std::size_t AlignmentOf(char type) {
   }
 }
 
-std::uint32_t ReadUInt32(const std::uint8_t* at, bool big_endian) {
-  if (!big_endian) return ReadUInt32LE(at);
+std::uint32_t ReadUInt32(const std::uint8_t* at, bool bigEndian) {
+  if (!bigEndian) return ReadUInt32LE(at);
   return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
          at[3];
 }
@@ -141,7 +141,7 @@ void ReadField(TDBusReader& reader, std::uint8_t code, const std::string& type,
       text = &header.member;
       break;
     case FieldErrorName:
-      text = &header.error_name;
+      text = &header.errorName;
       break;
     case FieldDestination:
       text = &header.destination;
@@ -155,7 +155,7 @@ void ReadField(TDBusReader& reader, std::uint8_t code, const std::string& type,
       break;
     case FieldReplySerial:
       if (type != "u") throw std::runtime_error("a header field of the wrong type");
-      header.reply_serial = reader.UInt32();
+      header.replySerial = reader.UInt32();
       return;
     default:
       reader.Skip(type);
@@ -181,9 +181,9 @@ std::vector<std::uint8_t> MarshalDBusCall(const TDBusCall& call, std::uint32_t s
   }
   writer.PatchUInt32(12, bytes.size() - FixedHeaderLength);
   writer.Align(8);
-  const std::size_t body_offset = bytes.size();
+  const std::size_t bodyOffset = bytes.size();
   for (const std::string& argument : call.arguments) writer.String(argument);
-  writer.PatchUInt32(4, bytes.size() - body_offset);
+  writer.PatchUInt32(4, bytes.size() - bodyOffset);
   return bytes;
 }
 
@@ -192,17 +192,17 @@ std::size_t DBusMessageLength(const std::uint8_t* bytes, std::size_t size) {
   if (bytes[0] != 'l' && bytes[0] != 'B')
     throw std::runtime_error("a message of no known byte order");
   if (bytes[3] != 1) throw std::runtime_error("a message of another protocol version");
-  const bool big_endian = bytes[0] == 'B';
-  const std::uint64_t body_length = ReadUInt32(bytes + 4, big_endian);
-  const std::uint64_t fields_length = ReadUInt32(bytes + 12, big_endian);
-  const std::uint64_t length = AlignUp(FixedHeaderLength + fields_length, 8) + body_length;
+  const bool bigEndian = bytes[0] == 'B';
+  const std::uint64_t bodyLength = ReadUInt32(bytes + 4, bigEndian);
+  const std::uint64_t fieldsLength = ReadUInt32(bytes + 12, bigEndian);
+  const std::uint64_t length = AlignUp(FixedHeaderLength + fieldsLength, 8) + bodyLength;
   if (length > MaxDBusMessageLength) throw std::runtime_error("a message longer than 64 KiB");
   return static_cast<std::size_t>(length);
 }
 
-TDBusReader::TDBusReader(const std::uint8_t* message, std::size_t length, bool big_endian,
+TDBusReader::TDBusReader(const std::uint8_t* message, std::size_t length, bool bigEndian,
                          std::size_t position)
-    : message_(message), length_(length), big_endian_(big_endian), position_(position) {}
+    : message_(message), length_(length), bigEndian_(bigEndian), position_(position) {}
 
 const std::uint8_t* TDBusReader::Take(std::size_t count) {
   if (count > length_ - position_) throw std::runtime_error("a value past the message's end");
@@ -217,7 +217,7 @@ std::uint8_t TDBusReader::Byte() { return *Take(1); }
 
 std::uint32_t TDBusReader::UInt32() {
   Align(4);
-  return ReadUInt32(Take(4), big_endian_);
+  return ReadUInt32(Take(4), bigEndian_);
 }
 
 bool TDBusReader::Boolean() {
@@ -241,9 +241,9 @@ std::string TDBusReader::Signature() {
   return std::string(text, size);
 }
 
-std::size_t TDBusReader::ArrayStart(char element_type) {
+std::size_t TDBusReader::ArrayStart(char elementType) {
   const std::uint32_t size = UInt32();
-  Align(AlignmentOf(element_type));
+  Align(AlignmentOf(elementType));
   if (size > length_ - position_) throw std::runtime_error("an array past the message's end");
   return position_ + size;
 }
@@ -299,9 +299,9 @@ std::size_t TDBusReader::SkipType(std::string_view signature, std::size_t at, in
       return at + 1;
     }
     case 'a': {
-      const std::size_t type_end = TypeEnd(signature, at + 1, depth + 1);
+      const std::size_t typeEnd = TypeEnd(signature, at + 1, depth + 1);
       position_ = ArrayStart(signature[at + 1]);
-      return type_end;
+      return typeEnd;
     }
     case '(': {
       StructStart();
@@ -328,22 +328,22 @@ std::size_t TDBusReader::SkipType(std::string_view signature, std::size_t at, in
 
 TDBusHeader ReadDBusHeader(const std::uint8_t* message, std::size_t length) {
   TDBusHeader header;
-  header.big_endian = message[0] == 'B';
+  header.bigEndian = message[0] == 'B';
   header.type = message[1];
   header.flags = message[2];
-  TDBusReader reader(message, length, header.big_endian, 4);
-  const std::uint32_t body_length = reader.UInt32();
+  TDBusReader reader(message, length, header.bigEndian, 4);
+  const std::uint32_t bodyLength = reader.UInt32();
   header.serial = reader.UInt32();
   if (header.serial == 0) throw std::runtime_error("a message with serial 0");
-  const std::size_t fields_end = reader.ArrayStart('(');
-  while (reader.Position() < fields_end) {
+  const std::size_t fieldsEnd = reader.ArrayStart('(');
+  while (reader.Position() < fieldsEnd) {
     reader.StructStart();
     const std::uint8_t code = reader.Byte();
     ReadField(reader, code, reader.Signature(), header);
   }
-  if (reader.Position() != fields_end) throw std::runtime_error("a header field past its array");
-  header.body_offset = AlignUp(fields_end, 8);
-  if (header.body_offset + body_length != length) {
+  if (reader.Position() != fieldsEnd) throw std::runtime_error("a header field past its array");
+  header.bodyOffset = AlignUp(fieldsEnd, 8);
+  if (header.bodyOffset + bodyLength != length) {
     throw std::runtime_error("a body that does not fill the message");
   }
   return header;

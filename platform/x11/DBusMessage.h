@@ -43,24 +43,24 @@ std::size_t DBusMessageLength(const std::uint8_t* bytes, std::size_t size);
 struct TDBusHeader {
   std::uint8_t type = 0;
   std::uint8_t flags = 0;
-  bool big_endian = false;
+  bool bigEndian = false;
   std::uint32_t serial = 0;
-  std::uint32_t reply_serial = 0;  // 0 when the message answers no call
+  std::uint32_t replySerial = 0;  // 0 when the message answers no call
   std::string path;
   std::string interface;
   std::string member;
-  std::string error_name;
+  std::string errorName;
   std::string destination;
   std::string sender;
   std::string signature;    // the body's types, empty for no body
-  std::size_t body_offset;  // in bytes from the message's start
+  std::size_t bodyOffset;  // in bytes from the message's start
 };
 
 // Reads values in the wire's alignment, which counts from the message's first byte; every read
 // checks that the message holds it and throws otherwise.
 class TDBusReader {
  public:
-  TDBusReader(const std::uint8_t* message, std::size_t length, bool big_endian,
+  TDBusReader(const std::uint8_t* message, std::size_t length, bool bigEndian,
               std::size_t position);
   std::uint8_t Byte();
   std::uint32_t UInt32();
@@ -68,7 +68,7 @@ class TDBusReader {
   std::string String();     // also an object path
   std::string Signature();  // a signature's own short form
   // Reads an array's length and the padding before its first element; returns where it ends.
-  std::size_t ArrayStart(char element_type);
+  std::size_t ArrayStart(char elementType);
   void StructStart();
   // Skips one value of the single complete type `type`.
   void Skip(std::string_view type);
@@ -80,7 +80,7 @@ class TDBusReader {
   std::size_t SkipType(std::string_view signature, std::size_t at, int depth);
   const std::uint8_t* message_;
   std::size_t length_;
-  bool big_endian_;
+  bool bigEndian_;
   std::size_t position_;  // in bytes from the message's start
 };
 

@@ -19,12 +19,12 @@ namespace {
 constexpr std::size_t DictionaryInBody = 20;
 
 std::size_t BodyOffset(const TBytes& message) {
-  return ReadDBusHeader(message.data(), message.size()).body_offset;
+  return ReadDBusHeader(message.data(), message.size()).bodyOffset;
 }
 
 TBooleans BooleansOf(const TBytes& message) {
   const TDBusHeader header = ReadDBusHeader(message.data(), message.size());
-  TDBusReader reader(message.data(), message.size(), header.big_endian, header.body_offset);
+  TDBusReader reader(message.data(), message.size(), header.bigEndian, header.bodyOffset);
   EXPECT_EQ(reader.String(), "org.a11y.Status");
   TBooleans booleans;
   ReadBooleanProperties(
@@ -63,7 +63,7 @@ TEST(DBusMessage, ACallReadsBackWithItsFieldsFlagsAndArgument) {
   EXPECT_EQ(header.interface, "org.freedesktop.DBus.Properties");
   EXPECT_EQ(header.member, "GetAll");
   EXPECT_EQ(header.signature, "s");
-  TDBusReader body(call.data(), call.size(), false, header.body_offset);
+  TDBusReader body(call.data(), call.size(), false, header.bodyOffset);
   EXPECT_EQ(body.String(), "org.a11y.Status");
   EXPECT_EQ(body.Position(), call.size());
 }
@@ -78,9 +78,9 @@ TEST(DBusMessage, ABigEndianReplyReads) {
   const TBytes reply{
       'B', DBusMethodReturn, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 8, 5, 1, 'u', 0, 0, 0, 0, 4};
   const TDBusHeader header = ReadDBusHeader(reply.data(), DBusMessageLength(reply.data(), 24));
-  EXPECT_TRUE(header.big_endian);
+  EXPECT_TRUE(header.bigEndian);
   EXPECT_EQ(header.serial, 9u);
-  EXPECT_EQ(header.reply_serial, 4u);
+  EXPECT_EQ(header.replySerial, 4u);
 }
 
 TEST(DBusMessage, PropertiesGiveTheirBooleansAndSkipOtherValues) {
@@ -125,8 +125,8 @@ TBytes NestedVariants(int depth) {
   wire.Align(8).Byte(10).Signature("v");
   for (int level = 0; level < depth; ++level) wire.Signature("v");
   wire.Signature("y").Byte(7);
-  const std::size_t fields_length = wire.bytes.size() - 16;
-  wire.bytes[12] = static_cast<std::uint8_t>(fields_length);
+  const std::size_t fieldsLength = wire.bytes.size() - 16;
+  wire.bytes[12] = static_cast<std::uint8_t>(fieldsLength);
   return wire.Align(8).bytes;
 }
 
@@ -169,7 +169,7 @@ void ReadAsTheStatusDoes(const TBytes& message) {
   ASSERT_LE(length, message.size());
   const TDBusHeader header = ReadDBusHeader(message.data(), length);
   if (header.signature != "sa{sv}as") return;
-  TDBusReader reader(message.data(), length, header.big_endian, header.body_offset);
+  TDBusReader reader(message.data(), length, header.bigEndian, header.bodyOffset);
   reader.String();
   ReadBooleanProperties(reader, [](const std::string&, bool) {});
 }

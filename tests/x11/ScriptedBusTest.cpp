@@ -24,9 +24,9 @@ using namespace std::chrono_literals;
 // The calls the status makes first: Hello, two AddMatch, GetAll (serial 4).
 constexpr int FirstCalls = 4;
 
-TBytes OwnerChange(const std::string& old_owner, const std::string& new_owner) {
+TBytes OwnerChange(const std::string& oldOwner, const std::string& newOwner) {
   TWire body;
-  body.String("org.a11y.Bus").String(old_owner).String(new_owner);
+  body.String("org.a11y.Bus").String(oldOwner).String(newOwner);
   return Message(DBusSignal,
                  {{1, "o", "/org/freedesktop/DBus"},
                   {2, "s", "org.freedesktop.DBus"},
@@ -36,10 +36,10 @@ TBytes OwnerChange(const std::string& old_owner, const std::string& new_owner) {
                  body.bytes);
 }
 
-TBytes ErrorReply(std::uint32_t reply_serial) {
+TBytes ErrorReply(std::uint32_t replySerial) {
   return Message(DBusError,
                  {{4, "s", "org.freedesktop.DBus.Error.ServiceUnknown"},
-                  {5, "u", std::to_string(reply_serial)},
+                  {5, "u", std::to_string(replySerial)},
                   {7, "s", "org.freedesktop.DBus"}},
                  {});
 }
@@ -55,7 +55,7 @@ struct TScript {
   const char* what;
   std::vector<TBytes> messages;
   bool on;       // the status kept
-  bool hang_up;  // the bus closes after its script; otherwise the status must
+  bool hangUp;  // the bus closes after its script; otherwise the status must
 };
 
 void PrintTo(const TScript& script, std::ostream* out) { *out << script.what; }
@@ -115,7 +115,7 @@ TEST_P(ScriptedBus, KeepsTheStatusOfTheAnswersItTakes) {
     const int client = accept(listener, nullptr, nullptr);
     if (ReceiveCalls(client, FirstCalls)) Play(client, GetParam().messages);
     char chunk[256];
-    if (!GetParam().hang_up) {
+    if (!GetParam().hangUp) {
       while (recv(client, chunk, sizeof chunk, 0) > 0) {
       }
     }

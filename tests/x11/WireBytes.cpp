@@ -54,11 +54,11 @@ TWire& TWire::Append(const TBytes& more) {
 TWire& TWire::Dictionary(
     const std::vector<std::pair<std::string, std::function<void(TWire&)>>>& entries) {
   UInt32(0);
-  const std::size_t length_at = bytes.size() - 4;
+  const std::size_t lengthAt = bytes.size() - 4;
   Align(8);
   const std::size_t start = bytes.size();
   for (const auto& [name, value] : entries) value(Align(8).String(name));
-  PatchUInt32(bytes, length_at, bytes.size() - start);
+  PatchUInt32(bytes, lengthAt, bytes.size() - start);
   return *this;
 }
 
@@ -93,7 +93,7 @@ TBytes StatusSignal(const std::string& sender, const std::string& interface,
                  TWire{BooleanDictionary(body, changed)}.UInt32(0).bytes);
 }
 
-TBytes StatusReply(std::uint32_t reply_serial, const std::string& sender, const TBooleans& status) {
-  return Message(2, {{5, "u", std::to_string(reply_serial)}, {7, "s", sender}, {8, "g", "a{sv}"}},
+TBytes StatusReply(std::uint32_t replySerial, const std::string& sender, const TBooleans& status) {
+  return Message(2, {{5, "u", std::to_string(replySerial)}, {7, "s", sender}, {8, "g", "a{sv}"}},
                  BooleanDictionary(TWire{}, status));
 }

@@ -40,5 +40,5 @@ using TBooleans = std::vector<std::pair<std::string, bool>>;
 TBytes StatusSignal(const std::string& sender, const std::string& interface,
                     const TBooleans& changed);
 
-// A GetAll's answer to the call of serial `reply_serial`, from `sender`.
-TBytes StatusReply(std::uint32_t reply_serial, const std::string& sender, const TBooleans& status);
+// A GetAll's answer to the call of serial `replySerial`, from `sender`.
+TBytes StatusReply(std::uint32_t replySerial, const std::string& sender, const TBooleans& status);
