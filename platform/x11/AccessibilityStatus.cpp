@@ -116,7 +116,7 @@ void TAccessibilityStatus::TakeMessages() {
     const std::size_t length = DBusMessageLength(message, incoming_.size() - start);
     if (length == 0 || length > incoming_.size() - start) break;
     const TDBusHeader header = ReadDBusHeader(message, length);
-    TDBusReader body(message, length, header.bigEndian, header.bodyOffset);
+    TDBusReader body(message, length, header.BigEndian, header.BodyOffset);
     Take(header, body);
     start += length;
   }
@@ -124,26 +124,26 @@ void TAccessibilityStatus::TakeMessages() {
 }
 
 void TAccessibilityStatus::Take(const TDBusHeader& header, TDBusReader& body) {
-  if (header.type == DBusMethodReturn && statusSerial_ != 0 &&
-      header.replySerial == statusSerial_) {
-    if (header.signature != "a{sv}") throw std::runtime_error("a status of the wrong type");
+  if (header.Type == DBusMethodReturn && statusSerial_ != 0 &&
+      header.ReplySerial == statusSerial_) {
+    if (header.Signature != "a{sv}") throw std::runtime_error("a status of the wrong type");
     statusSerial_ = 0;
-    owner_ = header.sender;
+    owner_ = header.Sender;
     enabled_ = screenReaderEnabled_ = false;
     TakeStatus(body);
-  } else if (header.type == DBusError && header.replySerial != 0) {
-    if (header.replySerial <= setupSerialsEnd_) {
-      throw std::runtime_error("the session bus refused the conversation: " + header.errorName);
+  } else if (header.Type == DBusError && header.ReplySerial != 0) {
+    if (header.ReplySerial <= setupSerialsEnd_) {
+      throw std::runtime_error("the session bus refused the conversation: " + header.ErrorName);
     }
     // The launcher is not running or failed: the status stays as it was.
-    if (header.replySerial == statusSerial_) statusSerial_ = 0;
-  } else if (header.type == DBusSignal && header.member == "NameOwnerChanged" &&
-             header.sender == BusName && header.path == BusPath && header.interface == BusName &&
-             header.signature == "sss") {
+    if (header.ReplySerial == statusSerial_) statusSerial_ = 0;
+  } else if (header.Type == DBusSignal && header.Member == "NameOwnerChanged" &&
+             header.Sender == BusName && header.Path == BusPath && header.Interface == BusName &&
+             header.Signature == "sss") {
     TakeOwnerChange(body);
-  } else if (header.type == DBusSignal && header.member == "PropertiesChanged" && !owner_.empty() &&
-             header.sender == owner_ && header.path == LauncherPath &&
-             header.interface == Properties && header.signature == "sa{sv}as" &&
+  } else if (header.Type == DBusSignal && header.Member == "PropertiesChanged" && !owner_.empty() &&
+             header.Sender == owner_ && header.Path == LauncherPath &&
+             header.Interface == Properties && header.Signature == "sa{sv}as" &&
              body.String() == StatusInterface) {
     TakeStatus(body);
   }

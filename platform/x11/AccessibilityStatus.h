@@ -41,11 +41,11 @@ class TAccessibilityStatus {
 
   int descriptor_ = -1;
   std::uint32_t lastSerial_ = 0;
-  std::uint32_t setupSerialsEnd_ = 0;  // the calls up to this serial set up the conversation
+  std::uint32_t setupSerialsEnd_ = 0;   // the calls up to this serial set up the conversation
   std::uint32_t statusSerial_ = 0;      // the status's last question, 0 once answered
-  std::string owner_;                    // the launcher's unique name, empty when none is known
-  std::vector<std::uint8_t> incoming_;   // bytes received, not yet a whole message
-  std::vector<std::uint8_t> outgoing_;   // bytes the socket has not taken yet
+  std::string owner_;                   // the launcher's unique name, empty when none is known
+  std::vector<std::uint8_t> incoming_;  // bytes received, not yet a whole message
+  std::vector<std::uint8_t> outgoing_;  // bytes the socket has not taken yet
   bool enabled_ = false;
   bool screenReaderEnabled_ = false;
 };

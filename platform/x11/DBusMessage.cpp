@@ -131,31 +131,31 @@ void ReadField(TDBusReader& reader, std::uint8_t code, const std::string& type,
   const char* expected = "s";
   switch (code) {
     case FieldPath:
-      text = &header.path;
+      text = &header.Path;
       expected = "o";
       break;
     case FieldInterface:
-      text = &header.interface;
+      text = &header.Interface;
       break;
     case FieldMember:
-      text = &header.member;
+      text = &header.Member;
       break;
     case FieldErrorName:
-      text = &header.errorName;
+      text = &header.ErrorName;
       break;
     case FieldDestination:
-      text = &header.destination;
+      text = &header.Destination;
       break;
     case FieldSender:
-      text = &header.sender;
+      text = &header.Sender;
       break;
     case FieldSignature:
-      text = &header.signature;
+      text = &header.Signature;
       expected = "g";
       break;
     case FieldReplySerial:
       if (type != "u") throw std::runtime_error("a header field of the wrong type");
-      header.replySerial = reader.UInt32();
+      header.ReplySerial = reader.UInt32();
       return;
     default:
       reader.Skip(type);
@@ -168,21 +168,21 @@ void ReadField(TDBusReader& reader, std::uint8_t code, const std::string& type,
 }  // namespace
 
 std::vector<std::uint8_t> MarshalDBusCall(const TDBusCall& call, std::uint32_t serial) {
-  std::vector<std::uint8_t> bytes{'l', DBusMethodCall, call.flags, 1, 0, 0, 0, 0};
+  std::vector<std::uint8_t> bytes{'l', DBusMethodCall, call.Flags, 1, 0, 0, 0, 0};
   TWriter writer(bytes);
   writer.UInt32(serial);
   writer.UInt32(0);
-  writer.Field(FieldPath, "o", call.path);
-  if (!call.interface.empty()) writer.Field(FieldInterface, "s", call.interface);
-  writer.Field(FieldMember, "s", call.member);
-  writer.Field(FieldDestination, "s", call.destination);
-  if (!call.arguments.empty()) {
-    writer.Field(FieldSignature, "g", std::string(call.arguments.size(), 's'));
+  writer.Field(FieldPath, "o", call.Path);
+  if (!call.Interface.empty()) writer.Field(FieldInterface, "s", call.Interface);
+  writer.Field(FieldMember, "s", call.Member);
+  writer.Field(FieldDestination, "s", call.Destination);
+  if (!call.Arguments.empty()) {
+    writer.Field(FieldSignature, "g", std::string(call.Arguments.size(), 's'));
   }
   writer.PatchUInt32(12, bytes.size() - FixedHeaderLength);
   writer.Align(8);
   const std::size_t bodyOffset = bytes.size();
-  for (const std::string& argument : call.arguments) writer.String(argument);
+  for (const std::string& argument : call.Arguments) writer.String(argument);
   writer.PatchUInt32(4, bytes.size() - bodyOffset);
   return bytes;
 }
@@ -328,13 +328,13 @@ std::size_t TDBusReader::SkipType(std::string_view signature, std::size_t at, in
 
 TDBusHeader ReadDBusHeader(const std::uint8_t* message, std::size_t length) {
   TDBusHeader header;
-  header.bigEndian = message[0] == 'B';
-  header.type = message[1];
-  header.flags = message[2];
-  TDBusReader reader(message, length, header.bigEndian, 4);
+  header.BigEndian = message[0] == 'B';
+  header.Type = message[1];
+  header.Flags = message[2];
+  TDBusReader reader(message, length, header.BigEndian, 4);
   const std::uint32_t bodyLength = reader.UInt32();
-  header.serial = reader.UInt32();
-  if (header.serial == 0) throw std::runtime_error("a message with serial 0");
+  header.Serial = reader.UInt32();
+  if (header.Serial == 0) throw std::runtime_error("a message with serial 0");
   const std::size_t fieldsEnd = reader.ArrayStart('(');
   while (reader.Position() < fieldsEnd) {
     reader.StructStart();
@@ -342,8 +342,8 @@ TDBusHeader ReadDBusHeader(const std::uint8_t* message, std::size_t length) {
     ReadField(reader, code, reader.Signature(), header);
   }
   if (reader.Position() != fieldsEnd) throw std::runtime_error("a header field past its array");
-  header.bodyOffset = AlignUp(fieldsEnd, 8);
-  if (header.bodyOffset + bodyLength != length) {
+  header.BodyOffset = AlignUp(fieldsEnd, 8);
+  if (header.BodyOffset + bodyLength != length) {
     throw std::runtime_error("a body that does not fill the message");
   }
   return header;

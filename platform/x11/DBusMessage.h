@@ -24,12 +24,12 @@ constexpr std::uint8_t DBusNoAutoStart = 0x2;
 
 // A method call whose arguments are all strings.
 struct TDBusCall {
-  std::string destination;
-  std::string path;
-  std::string interface;
-  std::string member;
-  std::vector<std::string> arguments;
-  std::uint8_t flags = 0;
+  std::string Destination;
+  std::string Path;
+  std::string Interface;
+  std::string Member;
+  std::vector<std::string> Arguments;
+  std::uint8_t Flags = 0;
 };
 
 // The call as a little-endian message with the given serial (not 0).
@@ -41,19 +41,19 @@ std::size_t DBusMessageLength(const std::uint8_t* bytes, std::size_t size);
 
 // The header of one whole message: what its fields say, and where its body starts.
 struct TDBusHeader {
-  std::uint8_t type = 0;
-  std::uint8_t flags = 0;
-  bool bigEndian = false;
-  std::uint32_t serial = 0;
-  std::uint32_t replySerial = 0;  // 0 when the message answers no call
-  std::string path;
-  std::string interface;
-  std::string member;
-  std::string errorName;
-  std::string destination;
-  std::string sender;
-  std::string signature;    // the body's types, empty for no body
-  std::size_t bodyOffset;  // in bytes from the message's start
+  std::uint8_t Type = 0;
+  std::uint8_t Flags = 0;
+  bool BigEndian = false;
+  std::uint32_t Serial = 0;
+  std::uint32_t ReplySerial = 0;  // 0 when the message answers no call
+  std::string Path;
+  std::string Interface;
+  std::string Member;
+  std::string ErrorName;
+  std::string Destination;
+  std::string Sender;
+  std::string Signature;   // the body's types, empty for no body
+  std::size_t BodyOffset;  // in bytes from the message's start
 };
 
 // Reads values in the wire's alignment, which counts from the message's first byte; every read

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct TBusSocket {
-  bool abstract;     // in the abstract namespace rather than a file
-  std::string name;  // the file's path, or the abstract name without its leading zero byte
+  bool Abstract;     // in the abstract namespace rather than a file
+  std::string Name;  // the file's path, or the abstract name without its leading zero byte
 };
 
 // The unix: entries of a bus address, in its order, their %XX escapes undone; entries of other

@@ -29,12 +29,12 @@ constexpr std::size_t MaxAnswerLength = 256;
 int ConnectTo(const TBusSocket& socket) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::size_t start = socket.abstract ? 1 : 0;
+  const std::size_t start = socket.Abstract ? 1 : 0;
   // A file's path needs room for its closing zero; an abstract name is counted by the length.
-  if (start + socket.name.size() + (socket.abstract ? 0 : 1) > sizeof address.sun_path) return -1;
-  std::memcpy(address.sun_path + start, socket.name.data(), socket.name.size());
+  if (start + socket.Name.size() + (socket.Abstract ? 0 : 1) > sizeof address.sun_path) return -1;
+  std::memcpy(address.sun_path + start, socket.Name.data(), socket.Name.size());
   const socklen_t length =
-      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + socket.name.size());
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + socket.Name.size());
   const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (descriptor < 0) return -1;
   if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), length) != 0) {

@@ -234,21 +234,21 @@ TEST(AccessibilityStatus, StartsNoLauncherOnABusThatCouldStartOne) {
 }
 
 struct TSetBefore {
-  const char* property;  // set true before the status is made, or none
-  bool on;
+  const char* Property;  // set true before the status is made, or none
+  bool On;
 };
 
 void PrintTo(const TSetBefore& set, std::ostream* out) {
-  *out << (set.property ? set.property : "nothing") << " set";
+  *out << (set.Property ? set.Property : "nothing") << " set";
 }
 
 class LauncherRunning : public testing::TestWithParam<TSetBefore> {};
 
 TEST_P(LauncherRunning, GivesTheStatusItHadFirst) {
   TLauncher launcher;
-  if (GetParam().property) SetStatus(GetParam().property, true);
+  if (GetParam().Property) SetStatus(GetParam().Property, true);
   TAccessibilityStatus status;
-  if (GetParam().on) {
+  if (GetParam().On) {
     EXPECT_TRUE(ReadUntil(status, [&] { return status.On(); }));
   } else {
     ReadForASecond(status);

@@ -19,12 +19,12 @@ namespace {
 constexpr std::size_t DictionaryInBody = 20;
 
 std::size_t BodyOffset(const TBytes& message) {
-  return ReadDBusHeader(message.data(), message.size()).bodyOffset;
+  return ReadDBusHeader(message.data(), message.size()).BodyOffset;
 }
 
 TBooleans BooleansOf(const TBytes& message) {
   const TDBusHeader header = ReadDBusHeader(message.data(), message.size());
-  TDBusReader reader(message.data(), message.size(), header.bigEndian, header.bodyOffset);
+  TDBusReader reader(message.data(), message.size(), header.BigEndian, header.BodyOffset);
   EXPECT_EQ(reader.String(), "org.a11y.Status");
   TBooleans booleans;
   ReadBooleanProperties(
@@ -55,15 +55,15 @@ TEST(DBusMessage, ACallReadsBackWithItsFieldsFlagsAndArgument) {
                                       4);
   ASSERT_EQ(DBusMessageLength(call.data(), call.size()), call.size());
   const TDBusHeader header = ReadDBusHeader(call.data(), call.size());
-  EXPECT_EQ(header.type, DBusMethodCall);
-  EXPECT_EQ(header.flags, DBusNoAutoStart);
-  EXPECT_EQ(header.serial, 4u);
-  EXPECT_EQ(header.destination, "org.a11y.Bus");
-  EXPECT_EQ(header.path, "/org/a11y/bus");
-  EXPECT_EQ(header.interface, "org.freedesktop.DBus.Properties");
-  EXPECT_EQ(header.member, "GetAll");
-  EXPECT_EQ(header.signature, "s");
-  TDBusReader body(call.data(), call.size(), false, header.bodyOffset);
+  EXPECT_EQ(header.Type, DBusMethodCall);
+  EXPECT_EQ(header.Flags, DBusNoAutoStart);
+  EXPECT_EQ(header.Serial, 4u);
+  EXPECT_EQ(header.Destination, "org.a11y.Bus");
+  EXPECT_EQ(header.Path, "/org/a11y/bus");
+  EXPECT_EQ(header.Interface, "org.freedesktop.DBus.Properties");
+  EXPECT_EQ(header.Member, "GetAll");
+  EXPECT_EQ(header.Signature, "s");
+  TDBusReader body(call.data(), call.size(), false, header.BodyOffset);
   EXPECT_EQ(body.String(), "org.a11y.Status");
   EXPECT_EQ(body.Position(), call.size());
 }
@@ -78,9 +78,9 @@ TEST(DBusMessage, ABigEndianReplyReads) {
   const TBytes reply{
       'B', DBusMethodReturn, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 8, 5, 1, 'u', 0, 0, 0, 0, 4};
   const TDBusHeader header = ReadDBusHeader(reply.data(), DBusMessageLength(reply.data(), 24));
-  EXPECT_TRUE(header.bigEndian);
-  EXPECT_EQ(header.serial, 9u);
-  EXPECT_EQ(header.replySerial, 4u);
+  EXPECT_TRUE(header.BigEndian);
+  EXPECT_EQ(header.Serial, 9u);
+  EXPECT_EQ(header.ReplySerial, 4u);
 }
 
 TEST(DBusMessage, PropertiesGiveTheirBooleansAndSkipOtherValues) {
@@ -100,18 +100,18 @@ TEST(DBusMessage, PropertiesGiveTheirBooleansAndSkipOtherValues) {
       })
       .UInt32(0);
   const TBytes signal =
-      Message(DBusSignal, {{1, "o", "/org/a11y/bus"}, {8, "g", "sa{sv}as"}}, body.bytes);
+      Message(DBusSignal, {{1, "o", "/org/a11y/bus"}, {8, "g", "sa{sv}as"}}, body.Bytes);
   const TBooleans expected{{"IsEnabled", true}, {"ScreenReaderEnabled", false}};
   EXPECT_EQ(BooleansOf(signal), expected);
 }
 
 struct TDamage {
-  const char* what;
-  TBytes message;
-  const char* error;
+  const char* What;
+  TBytes Message;
+  const char* Error;
 };
 
-void PrintTo(const TDamage& damage, std::ostream* out) { *out << damage.what; }
+void PrintTo(const TDamage& damage, std::ostream* out) { *out << damage.What; }
 
 TBytes WithByte(TBytes message, std::size_t at, std::uint8_t value) {
   message.at(at) = value;
@@ -125,14 +125,14 @@ TBytes NestedVariants(int depth) {
   wire.Align(8).Byte(10).Signature("v");
   for (int level = 0; level < depth; ++level) wire.Signature("v");
   wire.Signature("y").Byte(7);
-  const std::size_t fieldsLength = wire.bytes.size() - 16;
-  wire.bytes[12] = static_cast<std::uint8_t>(fieldsLength);
-  return wire.Align(8).bytes;
+  const std::size_t fieldsLength = wire.Bytes.size() - 16;
+  wire.Bytes[12] = static_cast<std::uint8_t>(fieldsLength);
+  return wire.Align(8).Bytes;
 }
 
 TEST(DBusMessage, UnknownHeaderFieldsAreSkippedByTheirSignature) {
   const TBytes message = NestedVariants(10);
-  EXPECT_EQ(ReadDBusHeader(message.data(), DBusMessageLength(message.data(), message.size())).type,
+  EXPECT_EQ(ReadDBusHeader(message.data(), DBusMessageLength(message.data(), message.size())).Type,
             DBusSignal);
 }
 
@@ -168,18 +168,18 @@ void ReadAsTheStatusDoes(const TBytes& message) {
   const std::size_t length = DBusMessageLength(message.data(), message.size());
   ASSERT_LE(length, message.size());
   const TDBusHeader header = ReadDBusHeader(message.data(), length);
-  if (header.signature != "sa{sv}as") return;
-  TDBusReader reader(message.data(), length, header.bigEndian, header.bodyOffset);
+  if (header.Signature != "sa{sv}as") return;
+  TDBusReader reader(message.data(), length, header.BigEndian, header.BodyOffset);
   reader.String();
   ReadBooleanProperties(reader, [](const std::string&, bool) {});
 }
 
 TEST_P(DamagedMessage, IsRefusedWithItsFault) {
   try {
-    ReadAsTheStatusDoes(GetParam().message);
-    ADD_FAILURE() << GetParam().what << " was read";
+    ReadAsTheStatusDoes(GetParam().Message);
+    ADD_FAILURE() << GetParam().What << " was read";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), GetParam().error) << GetParam().what;
+    EXPECT_STREQ(error.what(), GetParam().Error) << GetParam().What;
   }
 }
 

@@ -33,7 +33,7 @@ TBytes OwnerChange(const std::string& oldOwner, const std::string& newOwner) {
                   {3, "s", "NameOwnerChanged"},
                   {7, "s", "org.freedesktop.DBus"},
                   {8, "g", "sss"}},
-                 body.bytes);
+                 body.Bytes);
 }
 
 TBytes ErrorReply(std::uint32_t replySerial) {
@@ -52,13 +52,13 @@ TBytes HugeMessage() {
 }
 
 struct TScript {
-  const char* what;
-  std::vector<TBytes> messages;
-  bool on;       // the status kept
-  bool hangUp;  // the bus closes after its script; otherwise the status must
+  const char* What;
+  std::vector<TBytes> Messages;
+  bool On;      // the status kept
+  bool HangUp;  // the bus closes after its script; otherwise the status must
 };
 
-void PrintTo(const TScript& script, std::ostream* out) { *out << script.what; }
+void PrintTo(const TScript& script, std::ostream* out) { *out << script.What; }
 
 // Receives until `count` messages have come after BEGIN; false when the client goes first.
 bool ReceiveCalls(int client, int count) {
@@ -113,9 +113,9 @@ TEST_P(ScriptedBus, KeepsTheStatusOfTheAnswersItTakes) {
   ASSERT_EQ(listen(listener, 1), 0);
   std::thread bus([&] {
     const int client = accept(listener, nullptr, nullptr);
-    if (ReceiveCalls(client, FirstCalls)) Play(client, GetParam().messages);
+    if (ReceiveCalls(client, FirstCalls)) Play(client, GetParam().Messages);
     char chunk[256];
-    if (!GetParam().hangUp) {
+    if (!GetParam().HangUp) {
       while (recv(client, chunk, sizeof chunk, 0) > 0) {
       }
     }
@@ -133,8 +133,8 @@ TEST_P(ScriptedBus, KeepsTheStatusOfTheAnswersItTakes) {
       poll(&watched, 1, 100);
       status.Read();
     }
-    EXPECT_EQ(status.Descriptor(), -1) << GetParam().what;
-    EXPECT_EQ(status.On(), GetParam().on) << GetParam().what;
+    EXPECT_EQ(status.Descriptor(), -1) << GetParam().What;
+    EXPECT_EQ(status.On(), GetParam().On) << GetParam().What;
   }
   bus.join();
   close(listener);

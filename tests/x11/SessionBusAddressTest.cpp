@@ -11,24 +11,24 @@
 namespace {
 
 struct TAddressCase {
-  std::string address;
-  std::vector<std::string> sockets;  // "@name" for an abstract name, else the file's path
+  std::string Address;
+  std::vector<std::string> Sockets;  // "@name" for an abstract name, else the file's path
 };
 
-void PrintTo(const TAddressCase& address, std::ostream* out) { *out << address.address; }
+void PrintTo(const TAddressCase& address, std::ostream* out) { *out << address.Address; }
 
 std::vector<std::string> Named(const std::vector<TBusSocket>& sockets) {
   std::vector<std::string> names;
   for (const TBusSocket& socket : sockets)
-    names.push_back((socket.abstract ? "@" : "") + socket.name);
+    names.push_back((socket.Abstract ? "@" : "") + socket.Name);
   return names;
 }
 
 class BusAddress : public testing::TestWithParam<TAddressCase> {};
 
 TEST_P(BusAddress, NamesItsUnixSockets) {
-  EXPECT_EQ(Named(UnixSocketsOfAddress(GetParam().address)), GetParam().sockets)
-      << GetParam().address;
+  EXPECT_EQ(Named(UnixSocketsOfAddress(GetParam().Address)), GetParam().Sockets)
+      << GetParam().Address;
 }
 
 INSTANTIATE_TEST_SUITE_P(

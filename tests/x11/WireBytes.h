@@ -12,7 +12,7 @@ using TBytes = std::vector<std::uint8_t>;
 
 // Little-endian values, each aligned from the first byte as in a message.
 struct TWire {
-  TBytes bytes;
+  TBytes Bytes;
   TWire& Byte(std::uint8_t value);
   TWire& Align(std::size_t alignment);
   TWire& UInt32(std::uint32_t value);
@@ -25,9 +25,9 @@ struct TWire {
 };
 
 struct TField {
-  std::uint8_t code;
-  std::string type;  // "u" (the value is a number's text), "g", or a string's "s" or "o"
-  std::string value;
+  std::uint8_t Code;
+  std::string Type;  // "u" (the value is a number's text), "g", or a string's "s" or "o"
+  std::string Value;
 };
 
 // A message with these header fields and this body, which starts at an 8-byte boundary.
