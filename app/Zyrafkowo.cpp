@@ -172,10 +172,11 @@ void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   TDaneItem* item = Grafika->FindItem(name);
   if (item == nullptr) throw EReadError("The picture " + name + " is missing");
   shownItems_[&image] = name;
+  std::unique_ptr<TStream> content;
   if (!KnowsDensity()) {
     // Nothing is drawn before the window tells the density: the picture is checked and sized now,
     // and decoded once, for the density it is drawn at, when the form knows it.
-    image.LoadPictureSize(*item->DataStream());
+    image.LoadPictureSize(SkinContent(image, *item, content));
     checkedItems_[&image] = name;
     return;
   }
@@ -183,10 +184,19 @@ void TZyrafkowo::ShowSkinItem(TImage& image, const std::string& name) {
   // twice the picture for 1 is resampled.
   TDaneItem* twice = Scale() > 1.0 ? ItemAtTwice(name) : nullptr;
   if (twice != nullptr) {
-    image.LoadPictureWithTwice(*item->DataStream(), *twice->DataStream());
+    std::unique_ptr<TStream> contentAtTwice;
+    image.LoadPictureWithTwice(SkinContent(image, *item, content),
+                               SkinContent(image, *twice, contentAtTwice));
   } else {
-    image.LoadPicture(*item->DataStream());
+    image.LoadPicture(SkinContent(image, *item, content));
   }
+}
+
+TStream& TZyrafkowo::SkinContent(const TImage& image, TDaneItem& item,
+                                 std::unique_ptr<TStream>& reader) {
+  if (&image != Tlo) return *item.DataStream();
+  reader = item.ContentStream();
+  return *reader;
 }
 
 TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
@@ -212,7 +222,9 @@ void TZyrafkowo::DensityKnown() {
   const std::map<TImage*, std::string> checked = std::move(checkedItems_);
   checkedItems_.clear();
   for (const auto& [image, name] : checked) {
-    if (image->Picture().Empty() && image->PictureAtTwice().Empty())
-      image->LoadPicture(*Grafika->FindItem(name)->DataStream());
+    if (image->Picture().Empty() && image->PictureAtTwice().Empty()) {
+      std::unique_ptr<TStream> content;
+      image->LoadPicture(SkinContent(*image, *Grafika->FindItem(name), content));
+    }
   }
 }

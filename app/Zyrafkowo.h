@@ -84,6 +84,11 @@ class TZyrafkowo : public TForm {
   // "@2x", that item alone is decoded, the other only sized. Before the form knows its density the
   // item is only checked and sized, and decoded once it does (DensityKnown, DensityChanged).
   void ShowSkinItem(TImage& image, const std::string& name);
+  // The decoded content of the item shown in the picture control, at position 0. The round
+  // buttons' items, shown again at every hover, are decoded once and stay so in the store; the
+  // background's, read once into a picture, stays compressed and is inflated as the picture is
+  // read, through `reader`, so that the program never holds it twice, inflated and as a picture.
+  TStream& SkinContent(const TImage& image, TDaneItem& item, std::unique_ptr<TStream>& reader);
   // The store's item drawn for twice the density, or none. The programs carry these items apart
   // from the window description, as the store GRAFIKA2X of their own, read when first needed, so
   // that a window at scale 1 never reads them.

@@ -9,6 +9,7 @@
 #include "core/Publish.h"
 #include "core/ZlibStreams.h"
 #include "store/Dane.h"
+#include "store/DaneContentStream.h"
 #include "store/DaneError.h"
 
 namespace {
@@ -166,6 +167,11 @@ TMemoryStream* TDaneItem::DataStream() {
   SetCompression(clNone);
   data_.SetPosition(0);
   return &data_;
+}
+
+std::unique_ptr<TStream> TDaneItem::ContentStream() const {
+  return std::make_unique<TDaneContentStream>(data_.Bytes(),
+                                              compression_ != clNone && data_.Size() > 0);
 }
 
 void TDaneItem::ReadData(TStream& stream) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/Collection.h"
@@ -52,6 +53,10 @@ class TDaneItem : public TCollectionItem {
   void SaveToStream(TStream* target);
   // The item's own stream holding the decoded content, at position 0; the item stays plain.
   TMemoryStream* DataStream();
+  // A stream of the decoded content from its first byte that leaves the item as it is: for a
+  // reader that takes the content once, compressed content is inflated as it is read, never held
+  // whole. It reads the item's bytes: the item must last, its content unchanged, while it does.
+  std::unique_ptr<TStream> ContentStream() const;
   // The "StoredItem" payload: the number of bytes held, 32-bit little-endian, then the bytes.
   void ReadData(TStream& stream);
   void WriteData(TStream& stream);

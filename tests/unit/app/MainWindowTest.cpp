@@ -733,6 +733,8 @@ TEST_P(MainWindowStartingAt, DecodesEachPictureOnceAtTheDensityItDrawsAt) {
     EXPECT_TRUE((twice ? shown.image->Picture() : shown.image->PictureAtTwice()).Empty())
         << shown.what;
   }
+  // The background, decoded into its picture, is not held inflated in the store beside it.
+  EXPECT_NE(Window().Grafika->FindItem("menu")->Compression(), clNone);
   const FakeCanvas canvas = Painted();
   if (GetParam() == 2.0) {
     const TBitmap skin = SkinPicture("okno_2x.bmp");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,57 @@ TEST(DaneItem, DecodesOnceAndHandsOutItsOwnStream) {
   EXPECT_EQ(log.events.size(), 4u);
 }
 
+// The content read through ContentStream at every level: whole, after seeks either way, and past
+// its end, with the item's bytes, level and events untouched.
+class ContentStreamAt : public testing::TestWithParam<TCompressionLevel> {};
+
+TEST_P(ContentStreamAt, ReadsTheDecodedContentAndLeavesTheItemAsItWas) {
+  Store store({"min0"});
+  store[0].SetCompression(GetParam());
+  TMemoryStream content = StreamOf(Content(9030));
+  store[0].LoadFromStream(&content);
+  const std::string held = Held(store[0]);
+  EventLog log;
+  log.Watch(store[0]);
+  const std::unique_ptr<TStream> stream = store[0].ContentStream();
+  ASSERT_EQ(stream->Size(), 9030u);
+  EXPECT_EQ(stream->Position(), 0u);
+  const auto read = [&](std::uint64_t from, std::size_t count) {
+    stream->SetPosition(from);
+    std::string bytes(count, '\0');
+    bytes.resize(stream->Read(bytes.data(), count));
+    EXPECT_EQ(stream->Position(), from + bytes.size());
+    return bytes;
+  };
+  EXPECT_EQ(read(0, 9030), Content(9030));
+  EXPECT_EQ(read(10, 100), Content(9030).substr(10, 100));
+  EXPECT_EQ(read(8000, 500), Content(9030).substr(8000, 500));
+  EXPECT_EQ(read(7000, 2100), Content(9030).substr(7000));
+  EXPECT_EQ(read(9030, 10), "");
+  EXPECT_EQ(read(20000, 10), "");
+  EXPECT_EQ(read(4, 4), Content(9030).substr(4, 4));
+  try {
+    stream->Write("x", 1);
+    FAIL() << "wrote into an item's content";
+  } catch (const EStreamError& error) {
+    EXPECT_STREQ(error.what(), "Invalid stream operation");
+  }
+  EXPECT_EQ(Held(store[0]), held);
+  EXPECT_EQ(store[0].Compression(), GetParam());
+  EXPECT_TRUE(log.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DaneItem, ContentStreamAt,
+                         testing::Values(clNone, clFastest, clDefault, clMax));
+
+TEST(DaneItem, TheContentStreamOfAnEmptyItemIsEmpty) {
+  Store store({"min0"});
+  const std::unique_ptr<TStream> stream = store[0].ContentStream();
+  char byte = 0;
+  EXPECT_EQ(stream->Size(), 0u);
+  EXPECT_EQ(stream->Read(&byte, 1), 0u);
+}
+
 TEST(DaneItem, WhileTheStoreIsLoadingDataStreamOnlyRecordsThePlainLevel) {
   Store store({"min0"});
   TMemoryStream content = StreamOf(Content(9030));
@@ -239,6 +291,16 @@ TEST_P(DamagedItem, FailsAndKeepsItsBytesAndLevel) {
   }
   EXPECT_EQ(Held(store[0]), GetParam().held);
   EXPECT_EQ(store[0].Compression(), clDefault);
+  // Read through its content stream, the same failure.
+  try {
+    const std::unique_ptr<TStream> stream = store[0].ContentStream();
+    TMemoryStream read;
+    read.CopyFrom(*stream, stream->Size());
+    FAIL() << GetParam().name;
+  } catch (const std::exception& error) {
+    EXPECT_EQ(error.what(), GetParam().message) << GetParam().name;
+  }
+  EXPECT_EQ(Held(store[0]), GetParam().held);
   TMemoryStream target;
   EXPECT_ANY_THROW(store[0].SaveToStream(&target));
   EXPECT_LE(target.Size(), 100u) << GetParam().name;
