@@ -10,10 +10,10 @@ extern const std::string_view WindowDescriptionBytes;
 extern const std::string_view PicturesApartBytes;
 #endif
 
-std::string EmbeddedResource(const std::string& name) {
-  if (name == "TZYRAFKOWO") return std::string(WindowDescriptionBytes);
+std::string_view EmbeddedResource(const std::string& name) {
+  if (name == "TZYRAFKOWO") return WindowDescriptionBytes;
 #ifdef PICTURES_APART_EMBEDDED
-  if (name == "GRAFIKA2X") return std::string(PicturesApartBytes);
+  if (name == "GRAFIKA2X") return PicturesApartBytes;
 #endif
-  return "";
+  return {};
 }

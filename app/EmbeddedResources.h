@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// The resource of that name as raw bytes; empty when there is none.
-std::string EmbeddedResource(const std::string& name);
+// The resource of that name as raw bytes, the program's own, not copied; empty when there is none.
+std::string_view EmbeddedResource(const std::string& name);

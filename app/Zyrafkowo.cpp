@@ -202,7 +202,7 @@ TStream& TZyrafkowo::SkinContent(const TImage& image, TDaneItem& item,
 TDaneItem* TZyrafkowo::ItemAtTwice(const std::string& name) {
   if (picturesApart_ == nullptr && Host() != nullptr) {
     // Asked again until the shell has them: a page fetches them while it goes on drawing.
-    const std::string description = Host()->Platform().Resource("GRAFIKA2X");
+    const std::string_view description = Host()->Platform().Resource("GRAFIKA2X");
     if (description.empty()) return nullptr;
     auto store = std::make_unique<TDane>(nullptr);
     ReadDescription(description, *store, Classes());

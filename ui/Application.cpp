@@ -11,7 +11,7 @@ void TApplication::Create(TForm& form) {
   // A form's description is the program's resource named after its class, in capitals.
   std::string name = form.ClassName();
   for (char& c : name) c = AsciiUpperCase(c);
-  const std::string description = platform_.Resource(name);
+  const std::string_view description = platform_.Resource(name);
   if (description.empty()) throw EReadError("Resource " + name + " not found");
   ReadDescription(description, form, form.Classes());
   form.DoCreate();

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Geometry.h"
@@ -113,8 +114,9 @@ class TPlatform {
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
   // Opens an address with the shell; the result is not reported.
   virtual void OpenAddress(const std::string& address) = 0;
-  // Reads a resource of the program file by name, as raw bytes; empty when there is none.
-  virtual std::string Resource(const std::string& name) = 0;
+  // A resource of the program file by name, as raw bytes, not copied: valid while the platform
+  // lasts and until the same resource is asked for again; empty when there is none.
+  virtual std::string_view Resource(const std::string& name) = 0;
   // Runs the message loop until Quit and gives the exit code. A shell that cannot block (a browser)
   // returns at once, before the program ends, and keeps the program alive itself.
   virtual int Run() = 0;

@@ -43,7 +43,9 @@ void THeadlessPlatform::OpenAddress(const std::string& address) {
   errors_ << "liczmanek-headless: would open " << address << '\n';
 }
 
-std::string THeadlessPlatform::Resource(const std::string& name) { return EmbeddedResource(name); }
+std::string_view THeadlessPlatform::Resource(const std::string& name) {
+  return EmbeddedResource(name);
+}
 
 void THeadlessPlatform::Quit(int exitCode) { exitCode_ = exitCode; }
 

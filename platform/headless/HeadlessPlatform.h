@@ -51,7 +51,7 @@ class THeadlessPlatform : public TPlatform {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   // No browser here: the address goes to the complaints, for whoever runs the shell.
   void OpenAddress(const std::string& address) override;
-  std::string Resource(const std::string& name) override;
+  std::string_view Resource(const std::string& name) override;
   // Clicks the keys of each token; gives 2 for an unknown token, as the key tool does.
   int Run() override;
   void Quit(int exitCode) override;

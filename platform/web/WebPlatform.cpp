@@ -23,8 +23,8 @@ void TWebPlatform::OpenAddress(const std::string& address) {
   page_open_address(Utf8Of1250(address).c_str());
 }
 
-std::string TWebPlatform::Resource(const std::string& name) {
-  return name == "GRAFIKA2X" ? apart_ : EmbeddedResource(name);
+std::string_view TWebPlatform::Resource(const std::string& name) {
+  return name == "GRAFIKA2X" ? std::string_view(apart_) : EmbeddedResource(name);
 }
 
 void TWebPlatform::Quit(int exitCode) { page_quit(exitCode); }

@@ -43,7 +43,7 @@ class TWebPlatform : public TPlatform {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   // A new tab, with no access back to the page.
   void OpenAddress(const std::string& address) override;
-  std::string Resource(const std::string& name) override;
+  std::string_view Resource(const std::string& name) override;
   int Run() override { return 0; }
   // The page ends the program once the event that asked for it has been handled.
   void Quit(int exitCode) override;

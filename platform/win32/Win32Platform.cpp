@@ -45,12 +45,13 @@ void TWin32Platform::OpenAddress(const std::string& address) {
   if (execute != nullptr) execute(nullptr, "open", address.c_str(), "", "", SW_SHOW);
 }
 
-std::string TWin32Platform::Resource(const std::string& name) {
+std::string_view TWin32Platform::Resource(const std::string& name) {
   HRSRC resource = FindResourceA(nullptr, name.c_str(), MAKEINTRESOURCEA(10));
-  if (resource == nullptr) return "";
+  if (resource == nullptr) return {};
   HGLOBAL loaded = LoadResource(nullptr, resource);
+  // A loaded resource stays mapped with the program file.
   const auto* bytes = static_cast<const char*>(LockResource(loaded));
-  return std::string(bytes, SizeofResource(nullptr, resource));
+  return std::string_view(bytes, SizeofResource(nullptr, resource));
 }
 
 int TWin32Platform::Run() {

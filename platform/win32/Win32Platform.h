@@ -36,7 +36,7 @@ class TWin32Platform : public TPlatform {
   TRect VirtualDesktop() const override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void OpenAddress(const std::string& address) override;
-  std::string Resource(const std::string& name) override;
+  std::string_view Resource(const std::string& name) override;
   int Run() override;
   void Quit(int exitCode) override;
 

@@ -52,7 +52,7 @@ void TX11Platform::OpenAddress(const std::string& address) {
   posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments, environ);
 }
 
-std::string TX11Platform::Resource(const std::string& name) { return EmbeddedResource(name); }
+std::string_view TX11Platform::Resource(const std::string& name) { return EmbeddedResource(name); }
 
 int TX11Platform::Run() {
   while (!exitCode_) {

@@ -43,7 +43,7 @@ class TX11Platform : public TPlatform {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   // xdg-open, given the address as its one argument, with no shell between.
   void OpenAddress(const std::string& address) override;
-  std::string Resource(const std::string& name) override;
+  std::string_view Resource(const std::string& name) override;
   int Run() override;
   void Quit(int exitCode) override { exitCode_ = exitCode; }
 

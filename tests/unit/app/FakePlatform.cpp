@@ -53,10 +53,11 @@ std::string FileBytes(const std::string& path) {
   return bytes.str();
 }
 
-std::string FakePlatform::Resource(const std::string& name) {
+std::string_view FakePlatform::Resource(const std::string& name) {
   if (name == "TZYRAFKOWO" && !description.empty()) return description;
   const std::string file = name == "TZYRAFKOWO"  ? descriptionFile
                            : name == "GRAFIKA2X" ? apartFile
                                                  : std::string();
-  return file.empty() ? "" : FileBytes(file);
+  if (file.empty()) return {};
+  return read_[name] = FileBytes(file);
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Canvas.h"
@@ -108,7 +110,7 @@ class FakePlatform : public TPlatform {
     errorBoxes.push_back(caption + ": " + text);
   }
   void OpenAddress(const std::string& address) override { opened.push_back(address); }
-  std::string Resource(const std::string& name) override;
+  std::string_view Resource(const std::string& name) override;
   int Run() override { return exitCode; }
   void Quit(int code) override {
     exitCode = code;
@@ -135,4 +137,7 @@ class FakePlatform : public TPlatform {
   std::vector<std::string> opened;
   int exitCode = -1;
   bool quit = false;
+
+ private:
+  std::map<std::string, std::string> read_;  // each resource's bytes as last read from its file
 };

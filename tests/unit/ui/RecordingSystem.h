@@ -58,7 +58,7 @@ class TRecordingPlatform : public TPlatform {
   TRect VirtualDesktop() const override { return PrimaryScreen(); }
   void ShowErrorBox(const std::string&, const std::string&) override {}
   void OpenAddress(const std::string&) override {}
-  std::string Resource(const std::string&) override { return {}; }
+  std::string_view Resource(const std::string&) override { return {}; }
   int Run() override { return 0; }
   void Quit(int) override {}
 
