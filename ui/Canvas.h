@@ -25,6 +25,9 @@ class TCanvas {
  public:
   virtual ~TCanvas() = default;
   virtual void SetClip(const TRect& clip) = 0;
+  // Whether a paint can draw anywhere in `rect`: not where the canvas holds only a part of the
+  // window (a band) that misses it, so that the form passes over what would all be clipped away.
+  virtual bool Reaches(const TRect&) const { return true; }
   // The bitmap, opaque, with its top-left corner at (x, y).
   virtual void DrawBitmap(const TBitmap& bitmap, int x, int y) = 0;
   virtual void FillRect(const TRect& rect, TRgb colour) = 0;

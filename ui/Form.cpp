@@ -210,6 +210,8 @@ void TForm::Paint(TCanvas& canvas) {
     canvas.SetClip(client);
     canvas.FillRect(client, RgbOf(color_));
     EachPaintPlace([&](TControl& control, const TPaintPlace& place) {
+      // Painted band by band, a control is painted only in the bands it meets.
+      if (!canvas.Reaches(place.Rect)) return true;
       canvas.SetClip(place.Rect);
       control.Paint(canvas, place);
       return true;

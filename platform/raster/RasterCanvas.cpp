@@ -40,6 +40,12 @@ TRasterCanvas::TRasterCanvas(TRasterImage& band, TTextFace& face, int top)
 
 void TRasterCanvas::SetClip(const TRect& clip) { clip_ = clip; }
 
+bool TRasterCanvas::Reaches(const TRect& rect) const {
+  return std::max({rect.Left, area_.Left, 0}) < std::min({rect.Right, area_.Right, image_.Width}) &&
+         std::max({rect.Top, area_.Top, top_}) <
+             std::min({rect.Bottom, area_.Bottom, top_ + image_.Height});
+}
+
 TRect TRasterCanvas::Reach() const {
   return TRect{std::max({clip_.Left, area_.Left, 0}), std::max({clip_.Top, area_.Top, top_}),
                std::min({clip_.Right, area_.Right, image_.Width}),

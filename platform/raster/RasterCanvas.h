@@ -15,6 +15,8 @@ class TRasterCanvas : public TCanvas {
   // canvas is given the picture's coordinates. A shell that paints band by band holds one band.
   TRasterCanvas(TRasterImage& band, TTextFace& face, int top);
   void SetClip(const TRect& clip) override;
+  // Whether `rect` meets the area and the picture's rows that the canvas holds.
+  bool Reaches(const TRect& rect) const override;
   void DrawBitmap(const TBitmap& bitmap, int x, int y) override;
   void FillRect(const TRect& rect, TRgb colour) override;
   void DrawText(const std::string& text, int x, int y, const TFontSpec& font, TRgb colour) override;

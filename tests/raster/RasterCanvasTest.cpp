@@ -172,4 +172,35 @@ TEST(RasterCanvas, PaintsABandOfATallerPictureAsThePictureItself) {
   }
 }
 
+// A band's canvas reaches what meets its rows within the picture's width, and an area's canvas
+// what meets its area; touching an edge is not meeting it.
+struct ReachCase {
+  TRect rect;
+  bool band;
+  bool area;
+};
+
+TEST(RasterCanvas, ReachesWhatMeetsItsBandOrItsArea) {
+  TFreeTypeFace face = DejaVuSansFace();
+  TRasterImage band(30, 10);  // the picture's rows 20 to 30
+  const TRasterCanvas bandCanvas(band, face, 20);
+  TRasterImage picture(30, 40);
+  const TRasterCanvas areaCanvas(picture, face, TRect{5, 5, 15, 25});
+  const ReachCase cases[] = {
+      {TRect{0, 0, 30, 20}, false, true},        {TRect{0, 0, 30, 21}, true, true},
+      {TRect{0, 29, 30, 31}, true, false},       {TRect{0, 30, 30, 40}, false, false},
+      {TRect{-10, 22, 0, 28}, false, false},     {TRect{29, 22, 40, 28}, true, false},
+      {TRect{30, 22, 40, 28}, false, false},     {TRect{14, 24, 15, 25}, true, true},
+      {TRect{15, 22, 20, 24}, true, false},      {TRect{6, 10, 6, 30}, false, false},
+      {TRect{-100, -100, 100, 100}, true, true},
+  };
+  for (const ReachCase& test : cases) {
+    const TRect& r = test.rect;
+    EXPECT_EQ(bandCanvas.Reaches(r), test.band)
+        << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+    EXPECT_EQ(areaCanvas.Reaches(r), test.area)
+        << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+  }
+}
+
 }  // namespace
