@@ -1,4 +1,5 @@
-// The window as it stands, its canvas or the first frame's picture, read through any driver's page.
+// The window as it stands, its canvas or the first frame's picture, read through any driver's page,
+// and how many pixels two such readings differ in.
 
 // Its size, its place on the page and its pixels (RGBA, base64).
 export function canvasNow(page) {
@@ -30,4 +31,13 @@ export function pictureNow(page) {
     return { width: canvas.width, height: canvas.height, box: [x, y, width, height].join(),
              shown: !picture.hidden, pixels: btoa(text) };
   });
+}
+
+// How many pixels of two readings differ, every pixel that only one of them has counted too.
+export function pixelsDiffering(one, other) {
+  const a = Buffer.from(one.pixels, 'base64');
+  const b = Buffer.from(other.pixels, 'base64');
+  let count = Math.abs(a.length - b.length) / 4;
+  for (let at = 0; at + 4 <= Math.min(a.length, b.length); at += 4) count += a.compare(b, at, at + 4, at, at + 4) !== 0;
+  return count;
 }

@@ -16,7 +16,7 @@ import { launchEngine } from '../../tools/web/Engines.mjs';
 import { KEYS as KEY_VALUES, clickAll, frame, pressKey, tapAll, waitFor } from '../../tools/web/PageInput.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
 import { expectedLines, keysOf, spokenParts } from './Keys.mjs';
-import { canvasNow, pictureNow } from './CanvasNow.mjs';
+import { canvasNow, pictureNow, pixelsDiffering } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { WATCH, raisedIn } from './PageWatch.mjs';
 
@@ -288,13 +288,6 @@ async function whileHeld(work) {
     await page.close();
   }
 }
-function differing(one, other) {
-  const a = Buffer.from(one.pixels, 'base64');
-  const b = Buffer.from(other.pixels, 'base64');
-  let count = Math.abs(a.length - b.length) / 4;
-  for (let at = 0; at + 4 <= Math.min(a.length, b.length); at += 4) count += a.compare(b, at, at + 4, at, at + 4) !== 0;
-  return count;
-}
 // Two frames of the window at density 1, with the pixels of its texts' rectangles made equal: the
 // first frame's picture was recorded in Chromium, whose letters' edges another engine draws a
 // little otherwise.
@@ -320,10 +313,10 @@ async function earlyFrame() {
       check(early.shown && early.width === LAYOUT.width && early.height === LAYOUT.height,
             `the early frame (shown: ${early.shown}) is ${early.width} x ${early.height}`);
       check(early.box === own.box, `the early frame stands at ${early.box}, the program's at ${own.box}`);
-      const count = differing(withoutTexts(early, own), own);
+      const count = pixelsDiffering(withoutTexts(early, own), own);
       check(count === 0, `the program's first paint differs from the early frame in ${count} pixels outside its texts`);
       console.log(`web ${engineName}: the program's first paint differs from the early frame in ` +
-                  `${differing(early, own)} pixels of its texts`);
+                  `${pixelsDiffering(early, own)} pixels of its texts`);
     };
   });
   if (!came) {

@@ -16,7 +16,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launchChromium } from '../../tools/web/Browser.mjs';
 import { expectedLines as keyToolLines, keysOf as componentsOf, spokenParts as namedParts } from './Keys.mjs';
-import { canvasNow, pictureNow } from './CanvasNow.mjs';
+import { canvasNow, pictureNow, pixelsDiffering } from './CanvasNow.mjs';
 import { centreOf, readLayout } from './Layout.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from '../../tools/web/StaticServer.mjs';
@@ -922,16 +922,6 @@ function plainPicture() {
   for (let at = 8; at < bytes.length; at += 12 + bytes.readUInt32BE(at)) chunks.push(bytes.toString('latin1', at + 4, at + 8));
   check(chunks.join() === 'IHDR,IDAT,IEND', `first-frame.png has the chunks ${chunks.join()}`);
 }
-// How many pixels of two frames of the window at scale 1 differ.
-function framesDiffer(one, other) {
-  const a = Buffer.from(one.pixels, 'base64');
-  const b = Buffer.from(other.pixels, 'base64');
-  let differing = 0;
-  for (let at = 0; at < 430 * 561 * 4; at += 4) {
-    if (a.compare(b, at, at + 4, at, at + 4) !== 0) differing += 1;
-  }
-  return differing;
-}
 // The page shows the program's first frame before the module has come, as one picture where the
 // window will stand under the canvas, empty until then, and the program's own first paint at
 // scale 1 is that picture's every pixel; at
@@ -956,7 +946,7 @@ async function firstFrames() {
         check(picture.shown && picture.width === 430 && picture.height === 561 && picture.box === own.box,
               `at device scale ${scale} the first frame's picture (shown: ${picture.shown}) is ` +
               `${picture.width} x ${picture.height} at ${picture.box}, the program's frame at ${own.box}`);
-        const differing = framesDiffer(picture, programAtOne);
+        const differing = pixelsDiffering(picture, programAtOne);
         check(differing === 0,
               `at device scale ${scale} the first frame's picture differs from the program's first paint at 1 in ${differing} pixels`);
         const gone = await page.waitForFunction(() => document.getElementById('first-frame').hidden, null,
