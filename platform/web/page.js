@@ -139,13 +139,13 @@
     framePicture.hidden = false;
     element.hidden = false;
     layOut();
-    // Without its picture (offline on a first visit, say) only the program paints. The module is
-    // asked for once the picture is there, to be painted at the next frame.
-    framePicture.decode().then(() => {
+    // Without its picture (offline on a first visit, say) only the program paints. Settles once
+    // the picture is there, to be painted at the next frame, or cannot be.
+    return framePicture.decode().then(() => {
       if (page.painted) return;  // the program painted first
       page.firstFramePainted = true;
       shown();
-    }, () => {}).then(askForModule);
+    }, () => {});
   }
   // Hidden before the browser has counted its paint, the picture would not count: it goes once
   // that is done, or will never be (a tap ends the counting, a picture that did not come, a page
@@ -499,7 +499,6 @@
   let moduleMade;
   const made = new Promise((resolve) => { moduleMade = resolve; });
   function askForModule() {
-    if (moduleAsked) return;
     moduleAsked = true;
     const script = document.createElement('script');
     script.src = 'liczmanek.js';
@@ -585,8 +584,8 @@
   if (firstFrame === null) {
     askForModule();
   } else {
-    showFramePicture();
-    pictureCounted.then(askForModule);
+    // Asked for once, by whichever comes first.
+    Promise.race([showFramePicture(), pictureCounted]).then(askForModule);
   }
   start();
 })();
