@@ -91,8 +91,10 @@ check_keys_at_extents() {
     token=${sequence[$index]}
     read -r x y width height <<<"$(field_of "push button" "${name_of[$token]}" 4 "$listed")"
     drive input to $((x + width / 2)) $((y + height / 2)) click 1
-    probe --pid "$pid" display "${displays[$index]}" >/dev/null ||
-      fail "a click at the middle of the extent of '${name_of[$token]}' after ${sequence[*]:0:index} did not make the display '${displays[$index]}'"
+    probe --pid "$pid" display "${displays[$index]}" >/dev/null && continue
+    # The keys after a miss would each wait in vain.
+    fail "a click at the middle of the extent of '${name_of[$token]}' after ${sequence[*]:0:index} did not make the display '${displays[$index]}'"
+    return
   done
 }
 
