@@ -22,7 +22,7 @@ stop_orca() {
   local deadline=$((EPOCHSECONDS + 2))
   while kill -0 "$orca" 2>/dev/null && ((EPOCHSECONDS < deadline)); do sleep 0.1; done
   kill -KILL "$orca" 2>/dev/null
-  wait "$orca" 2>/dev/null
+  { wait "$orca"; } 2>/dev/null
   orca=
 }
 at_end() {
@@ -67,10 +67,6 @@ orca_started() {
   orca=
   return 1
 }
-wait_seconds=120 wait_for orca_started || {
-  fail "Orca did not start"
-  exit 1
-}
 
 # What Orca said after the log's line FROM, up to its line TO (the end when not given).
 spoken() {
@@ -83,8 +79,15 @@ said() {
   spoken "$1" | grep -q -F -- "$2"
 }
 
-start_program "$program" || exit 1
 scenario="Orca's start"
+start_program "$program" || exit 1
+probe apps | cut -f 2 | grep -q -x "$pid" && fail "the program is on the accessibility bus before Orca runs"
+wait_seconds=120 wait_for orca_started || {
+  fail "Orca did not start"
+  exit 1
+}
+# Orca 43 turns IsEnabled on at its start; ScreenReaderEnabled it leaves as it is (the desktop's
+# settings turn that on), so the program loads its plug-in because of IsEnabled.
 status_on() { [ "$(accessibility_status_is IsEnabled)" = true ]; }
 wait_for status_on || fail "Orca did not turn the accessibility status on"
 echo "Orca turned on: IsEnabled $(accessibility_status_is IsEnabled), ScreenReaderEnabled $(accessibility_status_is ScreenReaderEnabled)"
