@@ -15,14 +15,17 @@ window_driver=$3
 source "$root/scripts/private-display.sh"
 source "$root/scripts/real-window.sh"
 orca=
-# Orca sometimes ignores SIGTERM: it has 2 s, then it is killed.
+# Orca sometimes ignores SIGTERM: it has 2 s, then it is killed. (It is disowned at its start, so
+# that the shell does not report the kill; it waits for its end by its pid.)
+orca_runs() { kill -0 "$orca" 2>/dev/null; }
+orca_ended() { ! orca_runs; }
 stop_orca() {
   [ -z "$orca" ] && return
   kill "$orca" 2>/dev/null
   local deadline=$((EPOCHSECONDS + 2))
-  while kill -0 "$orca" 2>/dev/null && ((EPOCHSECONDS < deadline)); do sleep 0.1; done
+  while orca_runs && ((EPOCHSECONDS < deadline)); do sleep 0.1; done
   kill -KILL "$orca" 2>/dev/null
-  { wait "$orca"; } 2>/dev/null
+  wait_for orca_ended || fail "Orca $orca did not end"
   orca=
 }
 at_end() {
@@ -59,11 +62,11 @@ orca_started() {
   HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
     orca -u "$prefs" --debug-file="$log" >"$work/orca.out" 2>&1 &
   orca=$!
-  launched() { grep -q 'INFO: About to launch Orca' "$log" 2>/dev/null || ! kill -0 "$orca" 2>/dev/null; }
+  disown "$orca"
+  launched() { grep -q 'INFO: About to launch Orca' "$log" 2>/dev/null || ! orca_runs; }
   wait_for launched
-  kill -0 "$orca" 2>/dev/null && return
+  orca_runs && return
   seen="Orca ended at its start: $(tail -n 1 "$work/orca.out")"
-  wait "$orca" 2>/dev/null
   orca=
   return 1
 }
