@@ -18,6 +18,8 @@ class TAccessibleFrame {
   virtual ~TAccessibleFrame() = default;
   // In UTF-8.
   virtual std::string Caption() const = 0;
+  // An error box, which readers present with its message as it opens; else the program's window.
+  virtual bool Alert() const = 0;
   // Always the same parts, in the same order; their bounds in the client area's pixels.
   virtual std::vector<TAccessiblePart> Parts() = 0;
   // The client area's place on the screen.

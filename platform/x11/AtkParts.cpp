@@ -391,7 +391,7 @@ AtkObject* NewAccessibleFrame(TAccessibleFrame& host, const std::string& liveTex
   frame->host = &host;
   frame->press = press;
   frame->queue = queue;
-  object->role = ATK_ROLE_FRAME;
+  object->role = host.Alert() ? ATK_ROLE_ALERT : ATK_ROLE_FRAME;
   atk_object_set_name(object, host.Caption().c_str());
   atk_object_set_parent(object, parent);
   const std::vector<TAccessiblePart> parts = host.Parts();
@@ -435,8 +435,10 @@ void ChangeAccessibleLiveText(AtkObject* object, const std::string& text) {
   g_signal_emit_by_name(live, "text-insert", 0, TextLength(ATK_TEXT(live)), part->text);
   g_object_notify(G_OBJECT(live), "accessible-name");
   g_signal_emit_by_name(live, "announcement", part->text);
-  // The notification shows the new text, which readers that present no change of a static text
-  // speak as it appears.
+  // Orca 43 says the new name of the part it follows, and it follows the display of the window
+  // that has the focus once its text changes; in another window, the notification shows the new
+  // text, which such readers speak as it appears, once.
+  if (frame->active) return;
   auto* notification =
       static_cast<AtkObject*>(g_ptr_array_index(frame->parts, frame->parts->len - 1));
   RachPart* shown = Part(notification);

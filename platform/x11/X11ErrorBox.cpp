@@ -33,6 +33,7 @@ class TBoxFrame final : public TAccessibleFrame {
         open_(open) {}
 
   std::string Caption() const override { return caption_; }
+  bool Alert() const override { return true; }
   std::vector<TAccessiblePart> Parts() override { return parts_; }
   TRect ScreenPlace() override {
     int left = 0, top = 0;

@@ -62,6 +62,7 @@ class TX11Window : public TNativeWindow, public TAccessibleFrame {
   void LiveTextChanged(const std::string& text) override;
 
   std::string Caption() const override { return title_; }
+  bool Alert() const override { return false; }
   std::vector<TAccessiblePart> Parts() override { return events_.AccessibleParts(); }
   TRect ScreenPlace() override;
   void Press(std::size_t index) override;

@@ -5,9 +5,9 @@
 # captioned Rachmistrzyk, the display as a live static text, the 19 keys, the round buttons and the
 # link by their Polish names, each with its one action, a notification last); each key's extent on
 # its painted key, clicked there with the pointer; ‹C 1 2 + 3 =› pressed by its actions, with the
-# display's name, text and announcement events and one notification shown per new text; ‹5 ± ← =›
-# opening the error box as a second frame that answers at once and closes by its OK; at 96 and
-# 144 dpi. Arguments: the program, the headless shell, the window driver.
+# display's name, text and announcement events, and one notification shown per new text before the
+# window is focused, none once it is (Orca follows the display then); ‹5 ± ← =› opening the
+# error box as an alert that answers at once and closes by its OK; at 96 and 144 dpi. Arguments: the program, the headless shell, the window driver.
 set -u
 set -f
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -102,7 +102,8 @@ check_keys_at_extents() {
 heard() { awk -F '\t' -v type="$1" -v role="$2" '$1 == type && $2 == role { printf "%s%s", separator, $3; separator = " " }' <<<"$3"; }
 
 # ‹C 1 2 + 3 =› pressed by the keys' actions: for each new display text, one change of the display's
-# name, its text replaced and an announcement, and the notification shown once.
+# name, its text replaced and an announcement, and the notification shown NOTIFICATIONS times in all.
+#   check_presses NOTIFICATIONS
 check_presses() {
   local events
   probe --pid "$pid" press --until display:0 wyczyść >/dev/null || fail "wyczyść pressed by its action did not clear the display"
@@ -117,12 +118,12 @@ check_presses() {
     fail "the display's texts inserted are '$(heard object:text-changed:insert static "$events")', not '1 12 3 15'"
   [ "$(heard object:announcement static "$events")" = "1 12 3 15" ] ||
     fail "the announcements are '$(heard object:announcement static "$events")', not '1 12 3 15'"
-  [ "$(grep -c $'^object:state-changed:showing\tnotification\t1 ' <<<"$events")" = 4 ] ||
-    fail "the notification was shown $(grep -c $'^object:state-changed:showing\tnotification\t1 ' <<<"$events") times for 4 new texts"
+  [ "$(grep -c $'^object:state-changed:showing\tnotification\t1 ' <<<"$events")" = "$1" ] ||
+    fail "the notification was shown $(grep -c $'^object:state-changed:showing\tnotification\t1 ' <<<"$events") times for 4 new texts, not $1"
   [ "$(probe --pid "$pid" display)" = 15 ] || fail "the display shows '$(probe --pid "$pid" display)' after 1 2 + 3 =, not 15"
 }
 
-# ‹5 ± ← =› pressed by the keys' actions opens the error box: a second frame captioned Liczmanek with
+# ‹5 ± ← =› pressed by the keys' actions opens the error box: an alert captioned Liczmanek with
 # its message and OK, which answers a reader at once; a key pressed behind it changes nothing; OK
 # pressed by its action closes it, and the keys go on.
 check_error_box() {
@@ -134,7 +135,7 @@ check_error_box() {
   error_box_shown || fail "no error box window appeared on the screen"
   probe --pid "$pid" answer 5000 >/dev/null || fail "the program does not answer a reader while its error box is open"
   listed=$(tree)
-  box=$(awk -F '\t' '$2 == "frame" && $3 == "Liczmanek" { print $1 }' <<<"$listed")
+  box=$(awk -F '\t' '$2 == "alert" && $3 == "Liczmanek" { print $1 }' <<<"$listed")
   [ "$(frame_parts "$box" "$listed" | cut -f 1,2,4)" = "static"$'\t'"$error_message"$'\t-\npush button\tOK\tNaciśnij' ] ||
     fail "the error box's parts are '$(frame_parts "$box" "$listed" | cut -f 1,2,4 | tr '\t\n' ' /')'"
   probe --pid "$pid" press 7 >/dev/null
@@ -158,12 +159,16 @@ for screen_dpi in 96 144; do
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
     start_program "$program" || exit 1
   fi
+  scenario="presses at $screen_dpi dpi, the window not yet focused"
+  check_presses 4
+  # The tree's display as the headless shell's list has it.
+  probe --pid "$pid" press --until display:0 wyczyść >/dev/null
   scenario="tree at $screen_dpi dpi"
   check_tree "$(probe --pid "$pid" display)"
   scenario="clicks at the extents at $screen_dpi dpi"
   check_keys_at_extents
-  scenario="presses at $screen_dpi dpi"
-  check_presses
+  scenario="presses at $screen_dpi dpi, the window focused"
+  check_presses 0
   scenario="error box at $screen_dpi dpi"
   check_error_box
 done

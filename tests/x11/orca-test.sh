@@ -2,7 +2,8 @@
 # The X11 program with Orca, the screen reader of Debian 12, its speech written to its debug file
 # instead of played: the program started with no assistive technology on is found once Orca has
 # turned the status on; ‹1 2 + 3 =› pressed through the accessibility interface is spoken as ‹15›
-# once; the error of ‹5 ± ← =› is spoken with the box's message. Arguments: the program, the
+# once, before the window was ever focused (Orca speaks the notification) and with it focused (Orca
+# follows the display then); the error of ‹5 ± ← =› is spoken with the box's message. Arguments: the program, the
 # headless shell, the window driver.
 set -u
 set -f
@@ -95,26 +96,40 @@ status_on() { [ "$(accessibility_status_is IsEnabled)" = true ]; }
 wait_for status_on || fail "Orca did not turn the accessibility status on"
 echo "Orca turned on: IsEnabled $(accessibility_status_is IsEnabled), ScreenReaderEnabled $(accessibility_status_is ScreenReaderEnabled)"
 probe --pid "$pid" tree >/dev/null || fail "the program is not on the accessibility bus with Orca running"
-mark=$(log_mark)
-xdotool windowfocus --sync "$window"
-wait_for said "$mark" Rachmistrzyk || fail "Orca did not say the window's caption when it was focused"
 
-scenario="1 2 + 3 ="
-probe --pid "$pid" press --until display:0 wyczyść >/dev/null
-mark=$(log_mark)
-probe --pid "$pid" press --until announcement:15 1 2 plus 3 "równa się" >/dev/null ||
-  fail "no announcement of 15 after 1 2 + 3 = pressed by their actions"
-wait_for said "$mark" 15 || fail "Orca did not say 15"
+# ‹1 2 + 3 =› pressed by the keys' actions; Orca says ‹15› once, in the lines from the mark to the
+# next mark, which the next scenario takes.
+press_fifteen() {
+  probe --pid "$pid" press --until display:0 wyczyść >/dev/null
+  mark=$(log_mark)
+  probe --pid "$pid" press --until announcement:15 1 2 plus 3 "równa się" >/dev/null ||
+    fail "no announcement of 15 after 1 2 + 3 = pressed by their actions"
+  wait_for said "$mark" 15 || fail "Orca did not say 15"
+}
+# Orca speaks in the order of the program's events: once it has spoken what the next presses
+# brought, all that it had to say of ‹15› is in the log.
+said_fifteen_once() {
+  local fifteens
+  fifteens=$(spoken "$mark" "$1" | grep -c -w 15)
+  [ "$fifteens" = 1 ] || fail "Orca said 15 $fifteens times, not once: $(spoken "$mark" "$1" | tr '\n' '|')"
+}
+
+scenario="1 2 + 3 =, the window never focused"
+press_fifteen
+scenario="the window focused"
+next_mark=$(log_mark)
+xdotool windowfocus --sync "$window"
+wait_for said "$next_mark" Rachmistrzyk || fail "Orca did not say the window's caption when it was focused"
+said_fifteen_once "$next_mark"
+scenario="1 2 + 3 =, the window focused"
+press_fifteen
 
 scenario="5 ± ← ="
-# Orca speaks in the order of the program's events: once it has spoken the error box, all that it
-# had to say of ‹15› is in the log.
 box_mark=$(log_mark)
 probe --pid "$pid" press --until frame:Liczmanek wyczyść 5 "zmiana znaku" cofnij "równa się" >/dev/null ||
   fail "no error box after 5 ± ← = pressed by their actions"
 wait_for said "$box_mark" "$error_message" || fail "Orca did not say the error box's message"
-fifteens=$(spoken "$mark" "$box_mark" | grep -c -w 15)
-[ "$fifteens" = 1 ] || fail "Orca said 15 $fifteens times, not once: $(spoken "$mark" "$box_mark" | tr '\n' '|')"
+said_fifteen_once "$box_mark"
 probe --pid "$pid" press --until gone:Liczmanek OK >/dev/null || fail "OK pressed by its action did not close the error box"
 cp "$log" "$root/build/x11-orca-speech.log"
 stop_orca
