@@ -32,11 +32,8 @@ std::string PlugInPath() {
 
 TX11Accessibility::TX11Accessibility() = default;
 
-TX11Accessibility::~TX11Accessibility() {
-  // The bridge's code is the plug-in's: it goes before the plug-in does.
-  bridge_.reset();
-  if (library_ != nullptr) dlclose(library_);
-}
+// The plug-in stays loaded to the end: the object types that it gave GLib cannot be taken back.
+TX11Accessibility::~TX11Accessibility() = default;
 
 void TX11Accessibility::FrameOpened(TAccessibleFrame& frame, const std::string& liveText) {
   frames_.push_back(TOpenFrame{&frame, liveText, false});
@@ -66,13 +63,13 @@ void TX11Accessibility::LiveTextChanged(TAccessibleFrame& frame, const std::stri
 void TX11Accessibility::Load() {
   loadTried_ = true;
   const std::string path = PlugInPath();
-  library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library_ == nullptr) {
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
     std::fprintf(stderr, "rachmistrzyk: screen readers cannot be served: %s\n", dlerror());
     return;
   }
   using TEntry = TAccessibilityBridge* (*)();
-  const auto entry = reinterpret_cast<TEntry>(dlsym(library_, "RachmistrzykAccessibilityBridge"));
+  const auto entry = reinterpret_cast<TEntry>(dlsym(library, "RachmistrzykAccessibilityBridge"));
   if (entry != nullptr) bridge_.reset(entry());
   if (!bridge_) {
     std::fprintf(stderr, "rachmistrzyk: screen readers cannot be served: no accessibility bus\n");

@@ -41,7 +41,6 @@ class TX11Accessibility {
   };
   TAccessibilityStatus status_;
   bool loadTried_ = false;
-  void* library_ = nullptr;
   std::unique_ptr<TAccessibilityBridge> bridge_;
   std::vector<TOpenFrame> frames_;
 };
