@@ -15,12 +15,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/home" "$work/runtime" "$work/services"
-grep -v -e '<standard_session_servicedirs' -e '<servicedir>' /usr/share/dbus-1/session.conf \
-  >"$work/session.conf"
-if grep -q -i servicedir "$work/session.conf"; then
-  echo "accessibility-status-test: the session configuration still names service folders" >&2
-  exit 1
-fi
+source "$(dirname "$0")/../../scripts/accessibility-session.sh"
+session_bus_config "$work/session.conf"
 # A bus that would start a stand-in launcher, which leaves a file behind, for the status asking it.
 sed "s|</busconfig>|<servicedir>$work/services</servicedir></busconfig>|" "$work/session.conf" \
   >"$work/activating.conf"

@@ -8,7 +8,7 @@
 set -u
 set -f
 root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/tests/x11/accessibility-session.sh"
+source "$root/scripts/accessibility-session.sh"
 in_accessibility_session "$0" "$@"
 program=$1
 headless=$2

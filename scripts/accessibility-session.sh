@@ -1,8 +1,11 @@
-# Sourced by the tests that listen to the X11 program as a screen reader: a session bus of their own
-# with the accessibility bus beside it, and the probe.
+# Sourced by the tests that listen to the X11 program as a screen reader, and by the benchmark that
+# measures it with one and without: a session bus of their own with the accessibility bus beside
+# it, and the probe.
+#   session_bus_config FILE     writes a session bus's configuration with no service folders:
+#                               nothing on the machine is started for a call to it
 #   in_accessibility_session SCRIPT ARGUMENTS  runs the script again inside a private session bus
-#                               (dbus-run-session with no service folders: nothing on the machine is
-#                               started for it) unless it already runs in one; ends with its status
+#                               of that configuration (dbus-run-session) unless it already runs in
+#                               one; ends with its status
 #   start_accessibility_bus FOLDER  starts at-spi2-core's bus launcher (accessibility_bus: its pid),
 #                               its socket in FOLDER, the session's XDG_RUNTIME_DIR (else it is
 #                               under the home, shared by every session on the same display
@@ -13,11 +16,8 @@
 #   probe ARGUMENTS             the probe (accessibility-probe.py) with Debian's own Python, which has
 #                               pyatspi
 
-in_accessibility_session() {
-  [ -n "${accessibility_session:-}" ] && return
-  local folder status=0
-  folder=$(mktemp -d)
-  cat >"$folder/session.conf" <<'EOF'
+session_bus_config() {
+  cat >"$1" <<'EOF'
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -31,6 +31,13 @@ in_accessibility_session() {
   </policy>
 </busconfig>
 EOF
+}
+
+in_accessibility_session() {
+  [ -n "${accessibility_session:-}" ] && return
+  local folder status=0
+  folder=$(mktemp -d)
+  session_bus_config "$folder/session.conf"
   accessibility_session=1 dbus-run-session --config-file="$folder/session.conf" -- bash "$@" || status=$?
   rm -rf "$folder"
   exit "$status"
@@ -73,4 +80,4 @@ accessibility_status_is() {
     string:org.a11y.Status "string:$1" | awk '{ print $NF }'
 }
 
-probe() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility-probe.py" "$@"; }
+probe() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/accessibility-probe.py" "$@"; }
