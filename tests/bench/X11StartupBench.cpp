@@ -1,11 +1,13 @@
 // x11-startup-bench RUNS PROGRAM [PROGRAM ...]: times programs on the X display from their start to
-// their first finished window, and reads their peak resident memory then, in alternating runs.
+// their first finished window, and reads their peak resident memory a quarter of a second later,
+// in alternating runs.
 // Each program is first run once, untimed, to learn its finished window from the screen; a timed
 // run ends when the screen shows exactly that again: the pixels of the top-level window that it
 // maps, with whatever windows of its own lie inside (a toolkit's widgets), read from the root.
 // Each window is closed as a window manager closes it (WM_DELETE_WINDOW), and must end with exit
-// code 0. Prints, per timed run, one line: the program's number (from 0), the milliseconds, the
-// peak resident memory in bytes.
+// code 0. The quarter second takes in what a program does once its window shows (the X11 program
+// loads its plug-in for screen readers then, when one is on). Prints, per timed run, one line: the
+// program's number (from 0), the milliseconds, the peak resident memory in bytes.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <spawn.h>
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
       }
       const double milliseconds =
           std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
       const long peak = PeakResidentBytes(process);
       if (!Close(display, shown.window, process)) {
         std::fprintf(stderr, "x11-startup-bench: %s did not end with exit code 0\n", argv[program]);

@@ -65,16 +65,25 @@ for preset in mobile desktop; do
     fail "the Lighthouse table has no figures of the $preset preset"
 done
 # The X11 program beside the bare window and xcalc: each one's start-up and peak, and their ratios
-# to the floor's and to xcalc's, which are 1 on their own rows; two runs of each, alternating.
-sed -n "/^== the X11 program: start-up/,/^(/p" "$work/out" >"$work/x11"
-grep -Eq '^program +start-up ms +x floor +x xcalc +peak MB +x floor +x xcalc$' "$work/x11" ||
-  fail "the X11 table has no heading of its columns"
-for row in "floor: a bare Xlib window +$number +1\.00 +$number +$number +1\.00 +$number" \
-  "rachmistrzyk +($number +){5}$number" "xcalc +$number +$number +1\.00 +$number +$number +1\.00"; do
-  grep -Eq "^$row\$" "$work/x11" || fail "the X11 table has no row '$row'"
+# to the floor's and to xcalc's, which are 1 on their own rows; two runs of each, alternating; with
+# no session bus, with the accessibility bus and no screen reader, and with one on.
+conditions=("with no session bus" "with the accessibility bus, no screen reader on"
+  "with a screen reader on (IsEnabled, as Orca turns it on)")
+files=(x11-startup.txt x11-startup-bus.txt x11-startup-reader.txt)
+for index in 0 1 2; do
+  awk -v n=$((index + 1)) '/^== the X11 program: start-up/ { k++ } k == n { print } k == n && /^\(/ { exit }' \
+    "$work/out" >"$work/x11"
+  grep -qF "against xcalc, ${conditions[index]}: medians" "$work/x11" ||
+    fail "the X11 table $((index + 1)) is not the one ${conditions[index]}"
+  grep -Eq '^program +start-up ms +x floor +x xcalc +peak MB +x floor +x xcalc$' "$work/x11" ||
+    fail "the X11 table ${conditions[index]} has no heading of its columns"
+  for row in "floor: a bare Xlib window +$number +1\.00 +$number +$number +1\.00 +$number" \
+    "rachmistrzyk +($number +){5}$number" "xcalc +$number +$number +1\.00 +$number +$number +1\.00"; do
+    grep -Eq "^$row\$" "$work/x11" || fail "the X11 table ${conditions[index]} has no row '$row'"
+  done
+  [ "$(cut -d' ' -f1 "$root/build/bench/${files[index]}" | tr '\n' ' ')" = "0 1 2 0 1 2 " ] ||
+    fail "build/bench/${files[index]} has not two alternating runs of the floor, ours and xcalc"
 done
-[ "$(cut -d' ' -f1 "$root/build/bench/x11-startup.txt" | tr '\n' ' ')" = "0 1 2 0 1 2 " ] ||
-  fail "build/bench/x11-startup.txt has not two alternating runs of the floor, ours and xcalc"
 # The command names the files it times: the release's are the 32-bit build's.
 for program in '0: "build/win64/tests/bench/floor-window.exe"' \
   '2: "build/win64/platform/win32/Liczmanek.exe"' '3: "build/win32/tests/bench/floor-window.exe"' \
