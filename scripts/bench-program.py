@@ -5,6 +5,8 @@ import json
 import statistics
 import sys
 
+from startup_runs import read_runs
+
 NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 NAMES = ("floor: an empty window", "floor cut out, showing the skin", "Liczmanek.exe")
 # The start-up lines number each build's programs in the order of NAMES, the 64-bit build's first.
@@ -17,12 +19,7 @@ WAYS = {
 
 def startup_table(path):
     """The medians of each build's programs, against that build's own floor."""
-    times, peaks = {}, {}
-    with open(path) as file:
-        for line in file:
-            program, milliseconds, peak = line.split()
-            times.setdefault(int(program), []).append(float(milliseconds))
-            peaks.setdefault(int(program), []).append(int(peak))
+    times, peaks = read_runs(path)
     median_time = {program: statistics.median(runs) for program, runs in times.items()}
     median_peak = {program: statistics.median(runs) for program, runs in peaks.items()}
     print(f"{'program':<34}{'start-up ms':>12}{'x floor':>9}{'peak MB':>9}{'- floor MB':>12}")

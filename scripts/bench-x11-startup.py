@@ -6,18 +6,15 @@
 import statistics
 import sys
 
+from startup_runs import read_runs
+
 CONDITIONS = ("with no session bus", "with the accessibility bus, no screen reader on",
               "with a screen reader on (IsEnabled, as Orca turns it on)")
 NAMES = ("floor: a bare Xlib window", "rachmistrzyk", "xcalc")
 
 
 def table(path, condition):
-    times, peaks = {}, {}
-    with open(path) as file:
-        for line in file:
-            program, milliseconds, peak = line.split()
-            times.setdefault(int(program), []).append(float(milliseconds))
-            peaks.setdefault(int(program), []).append(int(peak))
+    times, peaks = read_runs(path)
     print()
     print(f"== the X11 program: start-up, from process start to its first finished window, and peak")
     print(f"   resident memory a quarter of a second later, against a bare Xlib window of its size and")

@@ -5,12 +5,10 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include <thread>
 
 #include "platform/x11/AccessibilityStatus.h"
+#include "tests/x11/ListeningSocket.h"
 #include "tests/x11/TestProcess.h"
 
 namespace {
@@ -189,12 +188,8 @@ class FailingBus : public testing::TestWithParam<std::string> {};
 
 TEST_P(FailingBus, IsOffWithinTheAuthenticationsSecond) {
   const std::string path = Work() + "/failing-bus";
-  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, path.c_str());
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
+  const int listener = ListeningSocket(path);
+  ASSERT_GE(listener, 0);
   std::thread server([&] {
     const int client = accept(listener, nullptr, nullptr);
     char bytes[256];

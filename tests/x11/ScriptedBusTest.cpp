@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <thread>
 
 #include "platform/x11/AccessibilityStatus.h"
 #include "platform/x11/DBusMessage.h"
+#include "tests/x11/ListeningSocket.h"
 #include "tests/x11/WireBytes.h"
 
 namespace {
@@ -105,12 +104,8 @@ TEST_P(ScriptedBus, KeepsTheStatusOfTheAnswersItTakes) {
   char folder[] = "/tmp/scripted-bus-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string path = std::string(folder) + "/bus";
-  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, path.c_str());
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
+  const int listener = ListeningSocket(path);
+  ASSERT_GE(listener, 0);
   std::thread bus([&] {
     const int client = accept(listener, nullptr, nullptr);
     if (ReceiveCalls(client, FirstCalls)) Play(client, GetParam().Messages);
