@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the release is reproducible: made from this tree and from a copy of it at another
-# path, each with builds of its own, the zip, the setup program and the Debian package are the same
-# bytes.
+# path, each with builds of its own, the zip, the setup program, the Debian package and the two
+# Windows Installer packages are the same bytes.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -17,9 +17,9 @@ made_here=$("$root/scripts/release" "$work/here") || exit 1
 made_there=$("$work/copy/scripts/release" "$work/there") || exit 1
 mapfile -t here <<<"$made_here"
 mapfile -t there <<<"$made_there"
-[ ${#here[@]} -eq 3 ] && [ ${#there[@]} -eq 3 ] || { echo "FAIL: the release is not three files"; exit 1; }
+[ ${#here[@]} -eq 5 ] && [ ${#there[@]} -eq 5 ] || { echo "FAIL: the release is not five files"; exit 1; }
 status=0
-for index in 0 1 2; do
+for index in 0 1 2 3 4; do
   if cmp "${here[$index]}" "${there[$index]}"; then
     echo "release: $(basename "${here[$index]}") is the same from $root and from a copy elsewhere"
   else
