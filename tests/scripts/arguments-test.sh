@@ -41,6 +41,24 @@ refuses 2 "scripts/run: unknown arguments '--web now'" scripts/run --web now
 refuses 2 "scripts/run: unknown arguments '--x11 --web'" scripts/run --x11 --web
 refuses 2 "scripts/run: unknown arguments '--release --x11'" scripts/run --release --x11
 refuses 2 "scripts/release: unknown arguments 'a b'" scripts/release a b
+refuses 2 "scripts/release: --sign takes a certificate and a key" scripts/release --sign README.md
+refuses 2 "scripts/release: --sign takes a certificate and a key" scripts/release --sign
+refuses 2 "scripts/release: no such certificate file: 'missing.pem'" scripts/release --sign missing.pem README.md
+refuses 2 "scripts/release: no such key file: 'missing.key'" scripts/release --sign README.md missing.key
+refuses 2 "scripts/release: no such certificate authority file: 'missing.pem'" \
+  env SIGN_CA=missing.pem scripts/release --sign README.md README.md
+refuses 2 "scripts/release: unknown arguments 'a b'" scripts/release --sign README.md README.md a b
+refuses 2 "scripts/release: no such password file: 'missing.txt'" \
+  env SIGN_PASSWORD_FILE=missing.txt scripts/release --sign README.md README.md
+refuses 2 "scripts/sign: no such password file: 'missing.txt'" \
+  env SIGN_PASSWORD_FILE=missing.txt scripts/sign README.md README.md README.md out
+refuses 2 "scripts/sign: takes a certificate, a key, the file to sign and the signed file, not 'a b c'" \
+  scripts/sign a b c
+refuses 2 "scripts/sign: no such certificate file: 'missing.pem'" scripts/sign missing.pem README.md README.md out
+refuses 2 "scripts/sign: no such key file: 'missing.key'" scripts/sign README.md missing.key README.md out
+refuses 2 "scripts/sign: no such file to sign: 'missing.exe'" scripts/sign README.md README.md missing.exe out
+refuses 1 "scripts/sign: osslsigncode could not sign 'README.md'" \
+  scripts/sign README.md README.md README.md "$work/out.exe"
 for script in test bootstrap check-tree draw-skin update-window-figures source-date \
   debian-source-list; do
   refuses 2 "scripts/$script: takes no arguments, not 'now'" "scripts/$script" now
