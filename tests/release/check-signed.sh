@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Signs a release with a certificate authority and a code-signing certificate made here with
-# openssl and checks it: osslsigncode accepts Liczmanek.exe (from the zip) and the setup program
-# against that authority and refuses them against another one, with one byte changed, or signed by
-# another authority; the setup program carries the signed program; the signed release made twice
-# is the same bytes, and signing one file twice at one time too (with the key encrypted as well),
-# at another time not; the signed program still runs under Wine (the smoke test; Wine accepts any
+# openssl and checks it: osslsigncode accepts Liczmanek.exe (from the zip), the setup program and a
+# 32-bit Windows Installer package made from the signed program against that authority, and
+# refuses each against another one, with one byte changed, or signed by another authority; the
+# setup program and the package carry the signed program; the signed release made twice is the
+# same bytes, and signing one file twice at one time too (with the key encrypted as well), at
+# another time not; the signed program still runs under Wine (the smoke test; Wine accepts any
 # signature, so this shows only that signing changed nothing). Without --sign the release is
 # unsigned and says so.
 set -u
@@ -47,7 +48,27 @@ grep -qF "scripts/release: both Liczmanek.exe, the setup program and the two Win
 program=$work/Liczmanek.exe
 unzip -p "$zip" Liczmanek.exe >"$program"
 
-for file in "$program" "$setup"; do
+python3 "$root/tests/release/setup-holds.py" "$setup" "$program" ||
+  fail "the setup program does not carry the signed Liczmanek.exe"
+
+# The 32-bit Windows Installer package, made as the build makes it but from the signed program,
+# then signed: the order that the release keeps for the setup program.
+version=$(sed -n 's/^project(Rachmistrzyk VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+maker=$(sed -n 's/^MAKER_NAME:STRING=//p' "$root/build/win32/CMakeCache.txt")
+msi=$work/Rachmistrzyk-$version-x86.msi
+bash "$root/installer/make-msi" "$program" "$root/build/win32/resources/CZYTAJ.TXT" \
+  "$root/resources/skin/Liczmanek.ico" "$version" "$maker" x86 "$work/unsigned.msi" &&
+  SIGN_CA=$work/ours-ca.pem "$root/scripts/sign" "$work/ours.pem" "$work/ours.key" "$work/unsigned.msi" "$msi" ||
+  fail "the package could not be made from the signed program and signed"
+packed_size=$(msiinfo export "$msi" File 2>/dev/null | awk -F '\t' '$1 == "Liczmanek.exe" { print $4 }')
+[ "$packed_size" = "$(stat -c %s "$program")" ] ||
+  fail "the package's Liczmanek.exe has ${packed_size:-no} bytes, not the signed program's $(stat -c %s "$program")"
+SIGN_CA=$work/ours-ca.pem "$root/scripts/sign" "$work/ours.pem" "$work/ours.key" "$work/unsigned.msi" \
+  "$work/again.msi" && cmp -s "$msi" "$work/again.msi" || fail "the package signed twice at one time differs"
+
+# The byte changed is in the middle: in the program's code, and in the packages' compressed files,
+# which take most of their bytes.
+for file in "$program" "$setup" "$msi"; do
   name=$(basename "$file")
   verify "$work/ours-ca.pem" "$file" || fail "$name does not verify against its authority"
   ! verify "$work/other-ca.pem" "$file" || fail "$name verifies against another authority"
@@ -57,8 +78,7 @@ for file in "$program" "$setup"; do
     fail "$name could not be signed by another authority"
   ! verify "$work/ours-ca.pem" "$work/theirs" || fail "$name signed by another authority verifies against ours"
 done
-python3 "$root/tests/release/setup-holds.py" "$setup" "$program" ||
-  fail "the setup program does not carry the signed Liczmanek.exe"
+
 # Made again, the signed release is the same bytes (the setup program is made in a new folder).
 made_again=$(SIGN_CA=$work/ours-ca.pem "$root/scripts/release" --sign "$work/ours.pem" "$work/ours.key" \
   "$work/again" 2>/dev/null) || fail "the signed release failed the second time"
