@@ -5,9 +5,9 @@
 # refuses each against another one, with one byte changed, or signed by another authority; the
 # setup program and the package carry the signed program; the signed release made twice is the
 # same bytes, and signing one file twice at one time too (with the key encrypted as well), at
-# another time not; the signed program still runs under Wine (the smoke test; Wine accepts any
-# signature, so this shows only that signing changed nothing). Without --sign the release is
-# unsigned and says so.
+# another time not; the signed program still runs under Wine (the smoke test), and the signed
+# setup program installs it (the installer's test): Wine accepts any signature, so these show only
+# that signing changed nothing. Without --sign the release is unsigned and says so.
 set -u
 source "$(dirname "$0")/../scripts/check.sh"
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
@@ -119,4 +119,8 @@ unzip -p "${files[0]}" Liczmanek.exe | cmp -s - "$build_program" || fail "the un
 
 bash "$root/tests/win32/smoke-test.sh" "$program" "$root/build/win32/tests/win32/e2e-driver.exe" ||
   fail "the signed program did not pass the smoke test"
+# The signed setup program installs the signed program, runs it and uninstalls, as the build's does.
+bash "$root/tests/installer/installer-test.sh" "$setup" "$root/build/win32/tests/installer/installer-probe.exe" \
+  "$program" "$root/build/win32/resources/CZYTAJ.TXT" "$version" "$maker" ||
+  fail "the signed setup program did not pass the installer's test"
 finish signing
