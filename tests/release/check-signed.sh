@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Signs a release with a certificate authority and a code-signing certificate made here with
-# openssl and checks it: osslsigncode accepts Liczmanek.exe (from the zip), the setup program and a
-# 32-bit Windows Installer package made from the signed program against that authority, and
-# refuses each against another one, with one byte changed, or signed by another authority; the
-# setup program and the package carry the signed program; the signed release made twice is the
+# openssl and checks it: osslsigncode accepts Liczmanek.exe (from the zip), the setup program and
+# the two Windows Installer packages against that authority, and refuses each against another one,
+# with one byte changed, or signed by another authority; the setup program and the packages carry
+# the signed programs; the signed release made twice is the
 # same bytes, and signing one file twice at one time too (with the key encrypted as well), at
 # another time not; the signed program still runs under Wine (the smoke test), and the signed
 # setup program installs it (the installer's test): Wine accepts any signature, so these show only
@@ -42,8 +42,8 @@ made=$(SIGN_CA=$work/ours-ca.pem "$root/scripts/release" --sign "$work/ours.pem"
   "$work/signed" 2>"$work/signed.log") || { fail "the signed release failed: $(cat "$work/signed.log")"; finish signing; exit; }
 mapfile -t files <<<"$made"
 zip=${files[0]} setup=${files[1]}
-grep -qF "scripts/release: both Liczmanek.exe, the setup program and the two Windows Installer packages signed with $work/ours.pem" \
-  "$work/signed.log" ||
+said="scripts/release: both Liczmanek.exe, the setup program and the two Windows Installer packages"
+grep -qF "$said signed with $work/ours.pem" "$work/signed.log" ||
   fail "the signed release did not say so: $(cat "$work/signed.log")"
 program=$work/Liczmanek.exe
 unzip -p "$zip" Liczmanek.exe >"$program"
@@ -51,24 +51,22 @@ unzip -p "$zip" Liczmanek.exe >"$program"
 python3 "$root/tests/release/setup-holds.py" "$setup" "$program" ||
   fail "the setup program does not carry the signed Liczmanek.exe"
 
-# The 32-bit Windows Installer package, made as the build makes it but from the signed program,
-# then signed: the order that the release keeps for the setup program.
-version=$(sed -n 's/^project(Rachmistrzyk VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
-maker=$(sed -n 's/^MAKER_NAME:STRING=//p' "$root/build/win32/CMakeCache.txt")
-msi=$work/Rachmistrzyk-$version-x86.msi
-bash "$root/installer/make-msi" "$program" "$root/build/win32/resources/CZYTAJ.TXT" \
-  "$root/resources/skin/Liczmanek.ico" "$version" "$maker" x86 "$work/unsigned.msi" &&
-  SIGN_CA=$work/ours-ca.pem "$root/scripts/sign" "$work/ours.pem" "$work/ours.key" "$work/unsigned.msi" "$msi" ||
-  fail "the package could not be made from the signed program and signed"
-packed_size=$(msiinfo export "$msi" File 2>/dev/null | awk -F '\t' '$1 == "Liczmanek.exe" { print $4 }')
-[ "$packed_size" = "$(stat -c %s "$program")" ] ||
-  fail "the package's Liczmanek.exe has ${packed_size:-no} bytes, not the signed program's $(stat -c %s "$program")"
-SIGN_CA=$work/ours-ca.pem "$root/scripts/sign" "$work/ours.pem" "$work/ours.key" "$work/unsigned.msi" \
-  "$work/again.msi" && cmp -s "$msi" "$work/again.msi" || fail "the package signed twice at one time differs"
+# Each Windows Installer package carries its build's program signed at the release's time.
+msi_x86=${files[3]} msi_x64=${files[4]}
+for pair in "win32 $msi_x86" "win64 $msi_x64"; do
+  read -r build package <<<"$pair"
+  rm -rf "$work/extracted" && mkdir "$work/extracted"
+  SIGN_CA=$work/ours-ca.pem "$root/scripts/sign" "$work/ours.pem" "$work/ours.key" \
+    "$root/build/$build/platform/win32/Liczmanek.exe" "$work/expected.exe"
+  msiextract -C "$work/extracted" "$package" >/dev/null 2>&1
+  extracted=$(find "$work/extracted" -name Liczmanek.exe)
+  cmp -s "$work/expected.exe" "${extracted:-/dev/null}" ||
+    fail "$(basename "$package") does not carry the $build build's Liczmanek.exe signed"
+done
 
 # The byte changed is in the middle: in the program's code, and in the packages' compressed files,
 # which take most of their bytes.
-for file in "$program" "$setup" "$msi"; do
+for file in "$program" "$setup" "$msi_x86" "$msi_x64"; do
   name=$(basename "$file")
   verify "$work/ours-ca.pem" "$file" || fail "$name does not verify against its authority"
   ! verify "$work/other-ca.pem" "$file" || fail "$name verifies against another authority"
@@ -83,7 +81,7 @@ done
 made_again=$(SIGN_CA=$work/ours-ca.pem "$root/scripts/release" --sign "$work/ours.pem" "$work/ours.key" \
   "$work/again" 2>/dev/null) || fail "the signed release failed the second time"
 mapfile -t again <<<"$made_again"
-for index in 0 1; do
+for index in 0 1 3 4; do
   cmp -s "${files[$index]}" "${again[$index]:-}" || fail "$(basename "${files[$index]}") signed again differs"
 done
 
@@ -116,10 +114,15 @@ grep -qF "scripts/release: unsigned (no --sign CERT KEY given)" "$work/unsigned.
   fail "the unsigned release did not say so: $(cat "$work/unsigned.log")"
 mapfile -t files <<<"$made"
 unzip -p "${files[0]}" Liczmanek.exe | cmp -s - "$build_program" || fail "the unsigned release's program is not the build's"
+for index in 1 3 4; do
+  ! verify "$work/ours-ca.pem" "${files[$index]}" || fail "the unsigned release's $(basename "${files[$index]}") is signed"
+done
 
 bash "$root/tests/win32/smoke-test.sh" "$program" "$root/build/win32/tests/win32/e2e-driver.exe" ||
   fail "the signed program did not pass the smoke test"
 # The signed setup program installs the signed program, runs it and uninstalls, as the build's does.
+version=$(sed -n 's/^project(Rachmistrzyk VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+maker=$(sed -n 's/^MAKER_NAME:STRING=//p' "$root/build/win32/CMakeCache.txt")
 bash "$root/tests/installer/installer-test.sh" "$setup" "$root/build/win32/tests/installer/installer-probe.exe" \
   "$program" "$root/build/win32/resources/CZYTAJ.TXT" "$version" "$maker" ||
   fail "the signed setup program did not pass the installer's test"
