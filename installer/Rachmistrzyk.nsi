@@ -10,6 +10,8 @@
 ;   VERSION   the program's version, the project's
 ;   MAKER     the maker's name and year, the publisher
 ;   OUTFILE   the setup program to write
+; and, for a signed release, SIGN_UNINSTALLER: the command that signs a file given twice (as the
+; file to sign and the signed file), which signs the uninstaller before it is packed.
 Unicode true
 Target ${TARGET}
 ; One stream for all files: the program compresses best with the uninstaller's data beside it.
@@ -23,6 +25,9 @@ SetDateSave on
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Rachmistrzyk"
 !define UNINSTALLER "Odinstaluj.exe"
+!ifdef SIGN_UNINSTALLER
+  !uninstfinalize '${SIGN_UNINSTALLER} "%1" "%1"' = 0
+!endif
 ; The program's own window, by class and caption: while it is open its file is in use.
 !define WINDOW_CLASS "TZyrafkowo"
 !define WINDOW_CAPTION "Rachmistrzyk"

@@ -3,7 +3,7 @@
 # openssl and checks it: osslsigncode accepts Liczmanek.exe (from the zip), the setup program and
 # the two Windows Installer packages against that authority, and refuses each against another one,
 # with one byte changed, or signed by another authority; the setup program and the packages carry
-# the signed programs; the signed release made twice is the
+# the signed programs, and the setup program a signed uninstaller; the signed release made twice is the
 # same bytes, and signing one file twice at one time too (with the key encrypted as well), at
 # another time not; the signed program still runs under Wine (the smoke test), and the signed
 # setup program installs it (the installer's test): Wine accepts any signature, so these show only
@@ -48,8 +48,17 @@ grep -qF "$said signed with $work/ours.pem" "$work/signed.log" ||
 program=$work/Liczmanek.exe
 unzip -p "$zip" Liczmanek.exe >"$program"
 
-python3 "$root/tests/release/setup-holds.py" "$setup" "$program" ||
-  fail "the setup program does not carry the signed Liczmanek.exe"
+# The setup program carries the signed program and the uninstaller, signed too, beside NSIS's
+# plug-ins, which are not.
+mkdir "$work/carried"
+python3 "$root/tests/release/setup-programs.py" "$setup" "$work/carried" || fail "the setup program cannot be read"
+carried_signed=0 carries_program=false
+for carried in "$work/carried"/*.exe; do
+  ! verify "$work/ours-ca.pem" "$carried" || carried_signed=$((carried_signed + 1))
+  ! cmp -s "$carried" "$program" || carries_program=true
+done
+$carries_program || fail "the setup program does not carry the signed Liczmanek.exe"
+[ "$carried_signed" = 2 ] || fail "the setup program carries $carried_signed signed programs, not 2 (Liczmanek.exe, the uninstaller)"
 
 # Each Windows Installer package carries its build's program signed at the release's time.
 msi_x86=${files[3]} msi_x64=${files[4]}

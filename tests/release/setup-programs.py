@@ -1,15 +1,14 @@
-# Says whether a setup program made by NSIS carries a given file as it is, byte for byte: its one
-# solid LZMA stream, unpacked, holds each packed file whole.
-# Arguments: the setup program, the file. Exit status 0 when it does, 1 when it does not.
+# Writes the Windows programs that a setup program made by NSIS carries, as they are, byte for
+# byte: the files it installs and the uninstaller it writes, each a block of its one solid LZMA
+# stream. Arguments: the setup program, the folder to write them into (1.exe, 2.exe, ...).
 import lzma
+import os
 import struct
 import sys
 
-setup, wanted = sys.argv[1:3]
+setup, folder = sys.argv[1:3]
 with open(setup, "rb") as file:
     content = file.read()
-with open(wanted, "rb") as file:
-    wanted_bytes = file.read()
 
 # NSIS's first header: flags, a signature, the header's size and the size of all that follows the
 # flags; the stream starts after it with the LZMA properties (one byte for lc, lp and pb, then the
@@ -31,4 +30,17 @@ lzma_filter = {
 unpacked = lzma.LZMADecompressor(format=lzma.FORMAT_RAW, filters=[lzma_filter]).decompress(
     content[stream + 5 : signature - 4 + length]
 )
-sys.exit(0 if wanted_bytes in unpacked else 1)
+
+# The unpacked stream: blocks, each its size in four bytes and then its bytes; the first is NSIS's
+# own header.
+position, count = 0, 0
+while position + 4 <= len(unpacked):
+    (size,) = struct.unpack_from("<I", unpacked, position)
+    block = unpacked[position + 4 : position + 4 + size]
+    position += 4 + size
+    if block[:2] == b"MZ":
+        count += 1
+        with open(os.path.join(folder, f"{count}.exe"), "wb") as file:
+            file.write(block)
+if position != len(unpacked):
+    sys.exit(f"{setup}: the stream's blocks end at {position}, not at its end, {len(unpacked)}")
