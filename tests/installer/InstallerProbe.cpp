@@ -1,6 +1,6 @@
 // installer-probe: what the setup program left, as Windows itself reads it, for the installer test.
 //   folder KIND              prints one of the user's folders: local-app-data, programs (the
-//                            Start menu's) or desktop
+//                            Start menu's) or desktop; or common-programs, all users' Start menu
 //   version FILE             prints the Polish version record's strings of a file ("key value")
 //   shortcut LNK             prints the shortcut's target and icon, one per line ("PATH,INDEX")
 //   entry NAME               prints each value of the uninstall entry NAME, one per line
@@ -182,6 +182,7 @@ int PrintFolder(const std::string& kind) {
   int id = -1;
   if (kind == "local-app-data") id = CSIDL_LOCAL_APPDATA;
   if (kind == "programs") id = CSIDL_PROGRAMS;
+  if (kind == "common-programs") id = CSIDL_COMMON_PROGRAMS;
   if (kind == "desktop") id = CSIDL_DESKTOPDIRECTORY;
   wchar_t folder[MAX_PATH] = {};
   if (id < 0 || FAILED(SHGetFolderPathW(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, folder)))
