@@ -18,7 +18,7 @@ make_msi=$2
 probe_program=$3
 program=$4
 readme=$5
-icon=$6
+program_icon=$6
 version=$7
 maker=$8
 arch=$9
@@ -115,19 +115,56 @@ expected_entry() {
 DisplayName REG_SZ Rachmistrzyk
 DisplayVersion REG_SZ $1
 Language REG_DWORD 1045
+NoModify REG_DWORD 1
+NoRepair REG_DWORD 1
 Publisher REG_SZ $maker
 ENTRY
 }
 
-# An installation of the version given, with the read-me given: its files, its shortcut, and one
-# entry holding the expected values.
+# Windows Installer's key of a product under Classes\Installer: the product code packed, each of
+# its first three groups reversed and the pairs of the last two swapped.
+packed_code() {
+  local hex=${1//[\{\}-]/}
+  echo "$(rev <<<"${hex:0:8}")$(rev <<<"${hex:8:4}")$(rev <<<"${hex:12:4}")$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${hex:16}")"
+}
+
+# An installation of the version given, with the read-me given: its files, one entry holding the
+# expected values, the product's icon and the Start-menu shortcut. Sets product_code.
 check_installed() {
-  local installed_version=$1 installed_readme=$2 listing link shortcut found values
+  local installed_version=$1 installed_readme=$2 listing found values line link shortcut icon
+  product_code=
   listing=$(cd "$folder" 2>/dev/null && ls | tr '\n' ' ')
   [ "$listing" = "CZYTAJ.TXT Liczmanek.exe " ] ||
     fail "the program's folder holds '$listing', not the program and the read-me"
   cmp -s "$folder/Liczmanek.exe" "$program" || fail "the installed Liczmanek.exe is not the build's"
   cmp -s "$folder/CZYTAJ.TXT" "$installed_readme" || fail "the installed CZYTAJ.TXT is not the package's"
+  found=$(entries)
+  if [ "$(wc -l <<<"$found")" != 1 ] || [ -z "$found" ]; then
+    fail "the list of programs holds $(grep -c . <<<"$found") entries named Rachmistrzyk, not one: $found"
+    return
+  fi
+  [[ $found == "$uninstall_key\\{"* ]] || fail "the entry is $found, not under $uninstall_key"
+  product_code=${found##*\\}
+  values=$(registry values "$found")
+  while IFS= read -r line; do
+    grep -qxF -- "$line" <<<"$values" || fail "the uninstall entry lacks '$line'; it holds:
+$values"
+  done < <(expected_entry "$installed_version")
+  grep -qxF "UninstallString REG_EXPAND_SZ MsiExec.exe /X$product_code" <<<"$values" ||
+    fail "the entry's uninstall command is not msiexec's for $product_code"
+  # The size of the files in KiB: Windows Installer works it out as EstimatedSize; Wine leaves that
+  # 0 and shows the package's own figure, ARPSIZE, as Size.
+  local bytes size
+  bytes=$(($(stat -c %s "$folder/Liczmanek.exe") + $(stat -c %s "$folder/CZYTAJ.TXT")))
+  size=$(sed -n 's/^EstimatedSize REG_DWORD //p' <<<"$values")
+  [ "${size:-0}" != 0 ] || size=$(sed -n 's/^Size REG_SZ //p' <<<"$values")
+  [ "$size" = $(((bytes + 1023) / 1024)) ] ||
+    fail "the entry gives the size '$size' KiB, not $(((bytes + 1023) / 1024)) KiB for the files"
+  # The list of programs shows the product's icon, which Windows Installer keeps in a folder of its
+  # own: the package's icon.
+  icon=$(registry values "Software\\Classes\\Installer\\Products\\$(packed_code "$product_code")" |
+    sed -n 's/^ProductIcon REG_SZ //p')
+  cmp -s "$(unix_path "${icon:-none}")" "$program_icon" || fail "the product's icon '$icon' is not the program's"
   # The all-users shortcut, wherever Wine puts it: said once.
   found=
   for link in "$common_link" "$user_link"; do
@@ -139,25 +176,10 @@ check_installed() {
     *) fail "the Start-menu shortcut is at '$found', not in one Start menu" ;;
   esac
   if [ -n "${shortcut_place:-}" ]; then
-    shortcut=$(probe shortcut "$(windows_path "${found% }")" | head -n 1)
-    [ "$shortcut" = "$folder_win\\Liczmanek.exe" ] ||
-      fail "the shortcut reads '$shortcut', not the installed program"
+    shortcut=$(probe shortcut "$(windows_path "${found% }")" | tr '\n' '|')
+    [ "$shortcut" = "$folder_win\\Liczmanek.exe|$icon,0|" ] ||
+      fail "the shortcut reads '$shortcut', not the installed program with the product's icon"
   fi
-  found=$(entries)
-  if [ "$(wc -l <<<"$found")" != 1 ] || [ -z "$found" ]; then
-    fail "the list of programs holds $(grep -c . <<<"$found") entries named Rachmistrzyk, not one: $found"
-    return
-  fi
-  [[ $found == "$uninstall_key\\{"* ]] || fail "the entry is $found, not under $uninstall_key"
-  values=$(registry values "$found")
-  local line
-  while IFS= read -r line; do
-    grep -qxF -- "$line" <<<"$values" || fail "the uninstall entry lacks '$line'; it holds:
-$values"
-  done < <(expected_entry "$installed_version")
-  product_code=${found##*\\}
-  grep -qxF "UninstallString REG_EXPAND_SZ MsiExec.exe /X$product_code" <<<"$values" ||
-    fail "the entry's uninstall command is not msiexec's for $product_code"
 }
 
 # Nothing of the package is left: no file, no shortcut, no registry key that was not there before.
@@ -209,7 +231,7 @@ newer_version=$major.$minor.$((build + 1)).$revision
 newer_readme=$work/CZYTAJ.TXT
 newer_msi=$work/newer.msi
 { cat "$readme" && printf 'Wersja %s.\r\n' "$newer_version"; } >"$newer_readme"
-bash "$make_msi" "$program" "$newer_readme" "$icon" "$newer_version" "$maker" "$arch" "$newer_msi" \
+bash "$make_msi" "$program" "$newer_readme" "$program_icon" "$newer_version" "$maker" "$arch" "$newer_msi" \
   >"$work/make-msi.log" 2>&1 || fail "make-msi ended with status $?: $(cat "$work/make-msi.log")"
 
 scenario="upgrade to $newer_version"
