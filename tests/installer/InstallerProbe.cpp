@@ -3,6 +3,7 @@
 //                            Start menu's) or desktop; or common-programs, all users' Start menu
 //   version FILE             prints the Polish version record's strings of a file ("key value")
 //   shortcut LNK             prints the shortcut's target and icon, one per line ("PATH,INDEX")
+//   description LNK          prints the shortcut's description
 //   entry NAME               prints each value of the uninstall entry NAME, one per line
 //                            ("name type data", names sorted), or fails when there is none
 //   count DISPLAYNAME        prints how many uninstall entries carry that DisplayName
@@ -154,7 +155,9 @@ int RunValue(const char* name, const char* valueName) {
   return static_cast<int>(exitCode);
 }
 
-int PrintShortcut(const char* path) {
+// Loads the shortcut and prints what `print` reads of it; fails when either fails.
+template <typename Print>
+int WithShortcut(const char* path, Print print) {
   if (FAILED(CoInitialize(nullptr))) return 1;
   int status = 1;
   IShellLinkW* link = nullptr;
@@ -162,20 +165,34 @@ int PrintShortcut(const char* path) {
   if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                  reinterpret_cast<void**>(&link))) &&
       SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-      SUCCEEDED(file->Load(Wide(path).c_str(), STGM_READ))) {
-    wchar_t target[MAX_PATH] = {};
-    wchar_t icon[MAX_PATH] = {};
-    int iconIndex = -1;
-    if (SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
-        SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
-      std::printf("%s\n%s,%d\n", Utf8(target).c_str(), Utf8(icon).c_str(), iconIndex);
-      status = 0;
-    }
-  }
+      SUCCEEDED(file->Load(Wide(path).c_str(), STGM_READ)) && print(*link))
+    status = 0;
   if (file != nullptr) file->Release();
   if (link != nullptr) link->Release();
   CoUninitialize();
   return status;
+}
+
+int PrintShortcut(const char* path) {
+  return WithShortcut(path, [](IShellLinkW& link) {
+    wchar_t target[MAX_PATH] = {};
+    wchar_t icon[MAX_PATH] = {};
+    int iconIndex = -1;
+    if (FAILED(link.GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) ||
+        FAILED(link.GetIconLocation(icon, MAX_PATH, &iconIndex)))
+      return false;
+    std::printf("%s\n%s,%d\n", Utf8(target).c_str(), Utf8(icon).c_str(), iconIndex);
+    return true;
+  });
+}
+
+int PrintDescription(const char* path) {
+  return WithShortcut(path, [](IShellLinkW& link) {
+    wchar_t description[INFOTIPSIZE] = {};
+    if (FAILED(link.GetDescription(description, INFOTIPSIZE))) return false;
+    std::printf("%s\n", Utf8(description).c_str());
+    return true;
+  });
 }
 
 int PrintFolder(const std::string& kind) {
@@ -221,11 +238,13 @@ int main(int argc, char** argv) {
   if (command == "folder" && argc == 3) return PrintFolder(argv[2]);
   if (command == "version" && argc == 3) return PrintVersionRecord(argv[2]);
   if (command == "shortcut" && argc == 3) return PrintShortcut(argv[2]);
+  if (command == "description" && argc == 3) return PrintDescription(argv[2]);
   if (command == "entry" && argc == 3) return PrintEntry(argv[2]);
   if (command == "count" && argc == 3) return CountEntries(argv[2]);
   if (command == "run-value" && argc == 4) return RunValue(argv[2], argv[3]);
-  std::fprintf(stderr,
-               "usage: installer-probe folder KIND | version FILE | shortcut LNK | entry NAME | "
-               "count DISPLAYNAME | run-value NAME VALUE\n");
+  std::fprintf(
+      stderr,
+      "usage: installer-probe folder KIND | version FILE | shortcut LNK | description LNK | "
+      "entry NAME | count DISPLAYNAME | run-value NAME VALUE\n");
   return 2;
 }

@@ -109,6 +109,9 @@ msiexec() {
   wine msiexec "$@" /qn >/dev/null 2>&1
 }
 
+# The Start-menu shortcut's description.
+description="Dodawaj, odejmuj, mnóż i dziel z żyrafą"
+
 # What the entry must hold for the version given, value by value.
 expected_entry() {
   cat <<ENTRY
@@ -179,6 +182,9 @@ $values"
     shortcut=$(probe shortcut "$(windows_path "${found% }")" | tr '\n' '|')
     [ "$shortcut" = "$folder_win\\Liczmanek.exe|$icon,0|" ] ||
       fail "the shortcut reads '$shortcut', not the installed program with the product's icon"
+    # Its Polish description, as the package's code page 1250 gives it to Windows.
+    shortcut=$(probe description "$(windows_path "${found% }")")
+    [ "$shortcut" = "$description" ] || fail "the shortcut's description reads '$shortcut', not '$description'"
   fi
 }
 
