@@ -54,14 +54,16 @@ unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_path() { wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # A 32-bit package installs into the 32-bit Program Files and registers in the 32-bit view of the
-# machine's registry.
+# machine's registry; the other architecture's package goes into the other Program Files.
 case "$arch" in
   x64)
     folder_win='C:\Program Files\Rachmistrzyk'
+    other_arch=x86 other_folder_win='C:\Program Files (x86)\Rachmistrzyk'
     uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
     ;;
   x86)
     folder_win='C:\Program Files (x86)\Rachmistrzyk'
+    other_arch=x64 other_folder_win='C:\Program Files\Rachmistrzyk'
     uninstall_key='Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
     ;;
   *)
@@ -230,6 +232,19 @@ if start_program "$folder/Liczmanek.exe"; then
   stop_program
 fi
 
+# The other architecture's package is another product with the same shortcut: it refuses to
+# install beside this one, with 1603, and changes nothing. Made here from this build's program,
+# which it never gets as far as installing.
+scenario="the other architecture's package"
+other_msi=$work/other.msi
+bash "$make_msi" "$program" "$readme" "$program_icon" "$version" "$maker" "$other_arch" "$other_msi" \
+  >"$work/make-msi.log" 2>&1 || fail "make-msi ended with status $?: $(cat "$work/make-msi.log")"
+msiexec /i "$(windows_path "$other_msi")"
+status=$?
+[ "$status" = 67 ] || fail "msiexec ended with status $status, not 67 (1603, the installation failed)"
+check_installed "$version" "$readme"
+[ ! -e "$(unix_path "$other_folder_win")" ] || fail "the other architecture's package made its folder"
+
 # A package of a version higher in its third field, the last that Windows Installer compares,
 # carrying a read-me of its own, so that the test sees which package's files are installed.
 IFS=. read -r major minor build revision <<<"$version"
@@ -244,7 +259,7 @@ scenario="upgrade to $newer_version"
 older_code=$product_code
 msiexec /i "$(windows_path "$newer_msi")" || fail "msiexec ended with status $?"
 check_installed "$newer_version" "$newer_readme"
-[ "$product_code" != "$older_code" ] || fail "both versions have the product code $product_code"
+[ -z "$product_code" ] || [ "$product_code" != "$older_code" ] || fail "both versions have the product code $product_code"
 
 scenario="downgrade to $version"
 msiexec /i "$(windows_path "$msi")"
