@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Windows Installer package silently under Wine, in a copy of the project's prefix, and
 # checks what it leaves: the files in Program Files, the Start-menu shortcut, the uninstall entry
-# read from the prefix's own registry file; runs the installed program; upgrades to a package of a
-# higher version, refuses the older one over it; uninstalls leaving nothing; and installs and
-# uninstalls it beside the per-user setup program.
+# read from the prefix's own registry file; runs the installed program; refuses the other
+# architecture's package beside it; upgrades to a package of a higher version, refuses the older
+# one over it; uninstalls leaving nothing; and installs and uninstalls it beside the per-user setup
+# program.
 # Arguments: the package, installer/make-msi, the installer probe, the Liczmanek.exe, CZYTAJ.TXT
 # and icon it carries, the version, the maker, the architecture (x86 or x64) and the setup program.
 #
