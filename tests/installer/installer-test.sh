@@ -18,28 +18,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 shots=$work
 
-# Installing changes a prefix: the test works on a copy of the project's, which it removes again.
-source "$root/scripts/wine.sh"
-project_prefix=$(wine_prefix)
-wine_stop
-copy=$root/build/installer-prefix
-rm -rf "$copy"
-cp -a "$project_prefix" "$copy"
-# Wine links the user's desktop and document folders to the Unix home: in the copy they become
-# folders of its own, so that no shortcut lands outside it.
-find "$copy/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 |
-  while IFS= read -r -d '' link; do rm "$link" && mkdir "$link"; done
-export WINEPREFIX=$copy
-source "$root/scripts/private-display.sh"
-source "$root/scripts/real-window.sh"
-start_private_display_for_wine "$work"
-trap 'stop_private_display; rm -rf "$work" "$copy"' EXIT
-
-wine() { wine_run "$@"; }
-probe() { wine "$probe_program" "$@"; }
-unix_path() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-# Wine would mirror new shortcuts as menu entries of the Linux desktop, outside the prefix.
-wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
+source "$root/tests/installer/prefix-copy.sh"
+use_prefix_copy "$root/build/installer-prefix"
 
 local_app_data=$(probe folder local-app-data)
 start_menu=$(probe folder programs)
