@@ -55,9 +55,15 @@ function pageOf(session) {
         chrome = { width: w, height: h };
       }
       await session.setWindowSize(width + chrome.width, height + chrome.height);
-      const [w, h] = await evaluate(() => [innerWidth, innerHeight]);
-      if (w !== width || h !== height) {
-        throw new Error(`WebKit's window gives a viewport of ${w} x ${h}, not ${width} x ${height}`);
+      // The page hears of its new size after the driver has answered, on a loaded machine later.
+      const deadline = Date.now() + WAIT;
+      for (;;) {
+        const [w, h] = await evaluate(() => [innerWidth, innerHeight]);
+        if (w === width && h === height) return;
+        if (Date.now() >= deadline) {
+          throw new Error(`WebKit's window gives a viewport of ${w} x ${h}, not ${width} x ${height}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
       }
     },
     perform: (sources) => session.perform(sources),
